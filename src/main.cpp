@@ -1,0 +1,6 @@
+#include "app/QuorvaneVelora.h"
+
+int main(int argc, char** argv)
+{
+    return RunQuorvane(argc, argv);
+}

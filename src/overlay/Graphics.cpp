@@ -1,0 +1,194 @@
+#include "overlay/Graphics.h"
+
+#include "util/Numbers.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+// Coordinates beyond this are not drawn: they cannot touch any picture we make.
+constexpr double kLimit = 1.0e7;
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kLimit; }
+} // namespace
+
+Graphics::Graphics(std::shared_ptr<QImage> image)
+    : m_image(std::move(image))
+{
+}
+
+int Graphics::Width() const { return m_image ? m_image->width() : 0; }
+int Graphics::Height() const { return m_image ? m_image->height() : 0; }
+
+QFont Graphics::font() const
+{
+    QFont f(TextFont);
+    f.setPixelSize(TextSize > 0 ? std::max(1, int(std::lround(TextSize))) : 12);
+    f.setBold(Bold);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+void Graphics::plot(int64_t x, int64_t y)
+{
+    const int64_t w = std::max<int64_t>(PenWidth, 0);
+    const int64_t h = std::max<int64_t>(PenHeight, 0);
+    const int64_t x0 = std::max<int64_t>(x, 0);
+    const int64_t y0 = std::max<int64_t>(y, 0);
+    const int64_t x1 = std::min<int64_t>(x + w, Width());
+    const int64_t y1 = std::min<int64_t>(y + h, Height());
+    for (int64_t yy = y0; yy < y1; ++yy) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image->scanLine(int(yy)));
+        for (int64_t xx = x0; xx < x1; ++xx)
+            line[xx] = ForeColor;
+    }
+}
+
+void Graphics::DrawLine(double fx1, double fy1, double fx2, double fy2)
+{
+    if (!m_image || !usable(fx1) || !usable(fy1) || !usable(fx2) || !usable(fy2))
+        return;
+    if (PenWidth <= 0 || PenHeight <= 0)
+        return;
+    int64_t x1 = *qv::TruncToInt(fx1), y1 = *qv::TruncToInt(fy1);
+    const int64_t x2 = *qv::TruncToInt(fx2), y2 = *qv::TruncToInt(fy2);
+    if (y1 == y2 || x1 == x2) {
+        // Straight lines: one block of pen.
+        FillRect(double(std::min(x1, x2)), double(std::min(y1, y2)),
+                 double(std::abs(x2 - x1) + PenWidth), double(std::abs(y2 - y1) + PenHeight));
+        return;
+    }
+    // Bresenham, stamping the pen at every point.
+    const int64_t dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int64_t dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int64_t err = dx + dy;
+    for (;;) {
+        plot(x1, y1);
+        if (x1 == x2 && y1 == y2)
+            break;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void Graphics::FillRect(double fx, double fy, double fw, double fh)
+{
+    if (!m_image || !usable(fx) || !usable(fy) || !usable(fw) || !usable(fh))
+        return;
+    const int64_t x = *qv::TruncToInt(fx), y = *qv::TruncToInt(fy);
+    const int64_t w = *qv::TruncToInt(fw), h = *qv::TruncToInt(fh);
+    const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
+    const int64_t x1 = std::min<int64_t>(x + w, Width()), y1 = std::min<int64_t>(y + h, Height());
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    for (int64_t yy = y0; yy < y1; ++yy) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image->scanLine(int(yy)));
+        std::fill(line + x0, line + x1, ForeColor);
+    }
+}
+
+void Graphics::DrawRect(double x, double y, double w, double h)
+{
+    if (!usable(x) || !usable(y) || !usable(w) || !usable(h) || w <= 0 || h <= 0)
+        return;
+    const double pw = double(PenWidth), ph = double(PenHeight);
+    FillRect(x, y, w, ph);
+    FillRect(x, y + h - ph, w, ph);
+    FillRect(x, y, pw, h);
+    FillRect(x + w - pw, y, pw, h);
+}
+
+namespace {
+void setupPainter(QPainter& painter, QRgb colour, int64_t penWidth)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QPen pen{QColor::fromRgba(colour)};
+    pen.setWidthF(double(std::max<int64_t>(penWidth, 1)));
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+}
+// The stroke of a shape in the box x .. x+w-1 lies inside the box: its centre line runs
+// half a pen inside the box's edge.
+QRectF strokeBox(double x, double y, double w, double h, double pen)
+{
+    return QRectF(x + pen / 2.0, y + pen / 2.0, w - pen, h - pen);
+}
+} // namespace
+
+void Graphics::DrawOval(double x, double y, double w, double h)
+{
+    if (!m_image || !usable(x) || !usable(y) || !usable(w) || !usable(h) || w <= 0 || h <= 0 || PenWidth <= 0)
+        return;
+    QPainter painter(m_image.get());
+    setupPainter(painter, ForeColor, PenWidth);
+    painter.drawEllipse(strokeBox(x, y, w, h, double(PenWidth)));
+}
+
+void Graphics::FillOval(double x, double y, double w, double h)
+{
+    if (!m_image || !usable(x) || !usable(y) || !usable(w) || !usable(h) || w <= 0 || h <= 0)
+        return;
+    QPainter painter(m_image.get());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(ForeColor));
+    painter.drawEllipse(QRectF(x, y, w, h));
+}
+
+void Graphics::DrawArc(double x, double y, double w, double h, double start, double span)
+{
+    if (!m_image || !usable(x) || !usable(y) || !usable(w) || !usable(h) || !usable(start) || !usable(span)
+        || w <= 0 || h <= 0 || PenWidth <= 0)
+        return;
+    QPainter painter(m_image.get());
+    setupPainter(painter, ForeColor, PenWidth);
+    painter.drawArc(strokeBox(x, y, w, h, double(PenWidth)), int(std::lround(start * 16)), int(std::lround(span * 16)));
+}
+
+void Graphics::DrawRoundRect(double x, double y, double w, double h, double aw, double ah)
+{
+    if (!m_image || !usable(x) || !usable(y) || !usable(w) || !usable(h) || !usable(aw) || !usable(ah)
+        || w <= 0 || h <= 0 || PenWidth <= 0)
+        return;
+    QPainter painter(m_image.get());
+    setupPainter(painter, ForeColor, PenWidth);
+    painter.drawRoundedRect(strokeBox(x, y, w, h, double(PenWidth)), aw / 2.0, ah / 2.0);
+}
+
+void Graphics::DrawPolygon(const std::vector<std::pair<double, double>>& points)
+{
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        DrawLine(points[k].first, points[k].second, points[k + 1].first, points[k + 1].second);
+    if (points.size() > 2)
+        DrawLine(points.back().first, points.back().second, points.front().first, points.front().second);
+}
+
+void Graphics::DrawString(const QString& text, double x, double y)
+{
+    if (!m_image || text.isEmpty() || !usable(x) || !usable(y))
+        return;
+    QPainter painter(m_image.get());
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QColor::fromRgba(ForeColor));
+    painter.setFont(font());
+    painter.drawText(QPointF(x, y), text);
+}
+
+double Graphics::StringWidth(const QString& text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(text);
+}
+
+double Graphics::TextAscent() const { return QFontMetricsF(font()).ascent(); }
+double Graphics::TextHeight() const { return QFontMetricsF(font()).height(); }

@@ -1,0 +1,5 @@
+// The notes written into the border.
+#include "overlay/MyOverlay.h"
+
+// Not drawn yet: the generators of this family are filled in by their own change.
+void MyOverlay::DrawNotes() {}

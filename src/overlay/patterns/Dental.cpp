@@ -1,0 +1,6 @@
+// The dental grid.
+#include "overlay/MyOverlay.h"
+
+// Not drawn yet: the generators of this family are filled in by their own change.
+void MyOverlay::xDrawLevinDentalH() {}
+void MyOverlay::xDrawLevinDentalV() {}

@@ -1,0 +1,5 @@
+// The face grid.
+#include "overlay/MyOverlay.h"
+
+// Not drawn yet: the generators of this family are filled in by their own change.
+void MyOverlay::xDrawFace() {}

@@ -1,0 +1,6 @@
+// Phi ovals and circles.
+#include "overlay/MyOverlay.h"
+
+// Not drawn yet: the generators of this family are filled in by their own change.
+void MyOverlay::xDrawOvalH() {}
+void MyOverlay::xDrawOvalV() {}

@@ -1,0 +1,6 @@
+// Pentagon and pentagram.
+#include "overlay/MyOverlay.h"
+
+// Not drawn yet: the generators of this family are filled in by their own change.
+void MyOverlay::xDrawPentagonH() {}
+void MyOverlay::xDrawPentagonV() {}

@@ -1,0 +1,6 @@
+// The price-and-time grid.
+#include "overlay/MyOverlay.h"
+
+// Not drawn yet: the generators of this family are filled in by their own change.
+void MyOverlay::xDrawPriceTimeH() {}
+void MyOverlay::xDrawPriceTimeV() {}

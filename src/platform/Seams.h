@@ -1,0 +1,45 @@
+#pragma once
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What the program reads of the desktop goes through these seams, so tests can set it.
+namespace platform {
+
+// Size of the main screen in pixels and its scale factor.
+QSize MainScreenSize();
+double MainScreenScale();
+void SetMainScreenSizeForTest(std::optional<QSize> size);
+void SetMainScreenScaleForTest(std::optional<double> scale);
+
+// State of the modifier keys at this moment.
+bool ControlKeyDown();
+bool ShiftKeyDown();
+bool AltKeyDown();
+void SetModifiersForTest(std::optional<Qt::KeyboardModifiers> modifiers);
+
+// The top-most flag of an ordinary window.
+void SetTopMost(QWidget* window, bool topMost);
+bool IsTopMost(const QWidget* window);
+
+// Modal dialogs and the desktop's programs. Tests install their own answers so that no
+// test ever waits for a person.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Returns the chosen path, or an empty text when cancelled.
+    virtual QString SaveFile(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter);
+    virtual QString OpenFile(QWidget* parent, const QString& title, const QString& filter);
+    virtual void Message(QWidget* parent, const QString& title, const QString& text);
+    // Returns the index of the button pressed.
+    virtual int Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons);
+    virtual bool OpenUrl(const QString& url);
+};
+Dialogs& dialogs();
+void SetDialogsForTest(Dialogs* replacement); // nullptr restores the real ones
+
+} // namespace platform
