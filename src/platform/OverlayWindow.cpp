@@ -20,6 +20,8 @@ OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noAc
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
     setMouseTracking(true);
+    // A title of its own, so that the desktop never confuses it with the control palette.
+    setWindowTitle(QStringLiteral("Quorvane overlay"));
     applyFlags();
     applyGeometry();
 }
@@ -165,8 +167,19 @@ void OverlayWindow::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, m_composed);
 }
 
+namespace {
+std::optional<bool> g_compositorOverride;
+}
+
+void OverlayWindow::SetCompositorOverrideForTest(std::optional<bool> active)
+{
+    g_compositorOverride = active;
+}
+
 bool OverlayWindow::CompositorActive()
 {
+    if (g_compositorOverride)
+        return *g_compositorOverride;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return true; // not X11: the platform composes translucent windows itself

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 // A borderless, top-most window that shows a colour picture through a grey-level mask:
 // white mask pixels are see-through, black opaque, grey partly see-through. It has a
@@ -57,6 +58,7 @@ public:
     // True when an X11 compositing manager runs (translucency works); without one the
     // window is shaped to the mask's non-white pixels instead.
     static bool CompositorActive();
+    static void SetCompositorOverrideForTest(std::optional<bool> active);
 
 protected:
     // Mouse events in window coordinates; answer true when handled.

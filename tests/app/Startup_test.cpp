@@ -4,6 +4,9 @@
 #include "app/QuorvaneVelora.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "app/StoredPictures.h"
+
+#include <QTimer>
 
 TEST(FirstOverlayPlacement, CentresThenShiftsRightCuttingTowardZero)
 {
@@ -50,4 +53,38 @@ TEST_F(Startup, OpenEventMakesOverlayLoadsDefaultsAndClosesSplash)
     EXPECT_FALSE(ControlModule::SplashO->isVisible());
     ASSERT_TRUE(ControlWindow::Exists());
     EXPECT_TRUE(unhandled.empty());
+}
+
+TEST_F(Startup, SplashIsTheBannerCentredOnTheMainScreen)
+{
+    Launch(QSize(1440, 900));
+    const QImage* banner = QVBanner();
+    ASSERT_NE(banner, nullptr);
+    const QRect at = SplashPlacement(1440, 900, banner->width(), banner->height());
+    EXPECT_EQ(QRect(ControlModule::SplashO->Left(), ControlModule::SplashO->Top(), ControlModule::SplashO->Width(),
+                    ControlModule::SplashO->Height()),
+              at);
+    EXPECT_EQ(ControlModule::SplashO->Pict()->size(), banner->size());
+}
+
+TEST_F(Startup, TinyScreensStillPlaceEverything)
+{
+    for (QSize screen : {QSize(0, 0), QSize(1, 1), QSize(347, 100)}) {
+        ResetProgramState();
+        Launch(screen);
+        ASSERT_NE(ControlModule::o, nullptr);
+        EXPECT_EQ(ControlModule::o->Left(), FirstOverlayPlacement(screen.width(), screen.height()).left());
+        EXPECT_TRUE(ControlModule::o->Visible());
+    }
+    EXPECT_TRUE(unhandled.empty());
+}
+
+TEST_F(Startup, ClosingTheControlWindowEndsTheEventLoopWithZeroAndClosesTheOverlay)
+{
+    Launch();
+    QTimer::singleShot(0, [] { ControlWindow::Instance()->close(); });
+    const int code = QCoreApplication::exec();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(ControlModule::ClosingFlag);
+    EXPECT_FALSE(ControlModule::o->isVisible());
 }
