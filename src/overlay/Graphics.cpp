@@ -185,6 +185,95 @@ void Graphics::DrawString(const QString& text, double x, double y)
     painter.drawText(QPointF(x, y), text);
 }
 
+namespace {
+// Greedy word wrap of one paragraph into lines no wider than wrap.
+QStringList wrapParagraph(const QString& paragraph, double wrap, const QFontMetricsF& metrics)
+{
+    QStringList lines;
+    if (wrap <= 0 || metrics.horizontalAdvance(paragraph) <= wrap) {
+        lines << paragraph;
+        return lines;
+    }
+    QString current;
+    double currentWidth = 0;
+    const auto flush = [&] {
+        lines << current;
+        current.clear();
+        currentWidth = 0;
+    };
+    qsizetype k = 0;
+    while (k < paragraph.size()) {
+        // The next word with the spaces before it.
+        qsizetype end = k;
+        while (end < paragraph.size() && paragraph[end] == QLatin1Char(' '))
+            ++end;
+        while (end < paragraph.size() && paragraph[end] != QLatin1Char(' '))
+            ++end;
+        QString piece = paragraph.mid(k, end - k);
+        k = end;
+        double pieceWidth = metrics.horizontalAdvance(piece);
+        if (currentWidth + pieceWidth <= wrap) {
+            current += piece;
+            currentWidth += pieceWidth;
+            continue;
+        }
+        if (!current.isEmpty()) {
+            flush();
+            // A new line does not begin with the spaces that separated the words.
+            qsizetype lead = 0;
+            while (lead < piece.size() && piece[lead] == QLatin1Char(' '))
+                ++lead;
+            piece = piece.mid(lead);
+            pieceWidth = metrics.horizontalAdvance(piece);
+        }
+        if (pieceWidth <= wrap) {
+            current = piece;
+            currentWidth = pieceWidth;
+            continue;
+        }
+        // A word wider than a whole line: as many characters as fit, at least one.
+        for (const QChar c : piece) {
+            const double w = metrics.horizontalAdvance(c);
+            if (!current.isEmpty() && currentWidth + w > wrap)
+                flush();
+            current += c;
+            currentWidth += w;
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+} // namespace
+
+void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth)
+{
+    if (!m_image || text.isEmpty() || !usable(x) || !usable(y))
+        return;
+    const QFont f = font();
+    const QFontMetricsF metrics(f);
+    const double step = std::max(1.0, metrics.lineSpacing());
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
+    QPainter painter(m_image.get());
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QColor::fromRgba(ForeColor));
+    painter.setFont(f);
+    double baseline = y;
+    const double bottom = double(Height()) + metrics.ascent();
+    for (const QString& paragraph : paragraphs) {
+        for (const QString& line : wrapParagraph(paragraph, usable(wrapWidth) ? wrapWidth : 0, metrics)) {
+            if (baseline > bottom)
+                return;
+            if (!line.isEmpty())
+                painter.drawText(QPointF(x, baseline), line);
+            baseline += step;
+        }
+    }
+}
+
 double Graphics::StringWidth(const QString& text) const
 {
     return QFontMetricsF(font()).horizontalAdvance(text);

@@ -37,6 +37,11 @@ public:
     void DrawPolygon(const std::vector<std::pair<double, double>>& points);
     // Text with its baseline at y.
     void DrawString(const QString& text, double x, double y);
+    // Text with its first baseline at y that goes on in lines below at its line breaks
+    // (CR, LF or CR LF) and, when wrapWidth is above 0, where a line would grow wider
+    // than wrapWidth (between words; a word wider than that alone is cut between
+    // characters). Lines below the picture are not drawn.
+    void DrawString(const QString& text, double x, double y, double wrapWidth);
     double StringWidth(const QString& text) const;
     double TextAscent() const;
     double TextHeight() const;

@@ -44,11 +44,15 @@ void MyOverlay::RecreateGrid()
 
 void MyOverlay::BorderSize(Integer px)
 {
+    // Hidden while the sizes change, so that no intermediate state is seen.
     Hide();
+    OverlayWidth = Width();
+    OverlayHeight = Height();
     ControlWindow* cw = ControlWindow::Instance();
     const Integer gw = GridWidth, gh = GridHeight;
     qv::SetText(cw->CWGridWidth, qv::FormatMask(double(gw), QStringLiteral("####")));
     qv::SetText(cw->CWGridHeight, qv::FormatMask(double(gh), QStringLiteral("####")));
+    // The border field's change handler is the one place that applies a new border.
     qv::SetText(cw->CWBorder, qv::FormatMask(double(px), QStringLiteral("####")));
     ResizeGrid(0, 0);
     RedrawGrid();
