@@ -30,6 +30,14 @@ public:
     bool Event_MouseUp(int x, int y, int button) override;
     bool Event_MouseMoved(int x, int y, int button) override;
 
+    // The hit zone of a point (x, y) of an overlay of W x H pixels with a border band B
+    // around a grid of GW x GH: "Left", "Right", "Top", "Bottom", "TopLeft", "BottomLeft",
+    // "TopRight", "BottomRight" or "AppTop" (move), or an empty text when the point lies in
+    // none. S, T and R are the side band depth, the corner square and the grid-corner
+    // handle's half-size (HandleSide, HandleTop, HandleBorder).
+    static QString HitZone(Integer x, Integer y, Integer W, Integer H, Integer B, Integer GW, Integer GH, Integer S,
+                           Integer T, Integer R);
+
     void ResizeGrid(Integer widthChange, Integer heightChange);
 
     // Redraw pipeline.

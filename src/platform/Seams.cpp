@@ -1,6 +1,12 @@
 #include "platform/Seams.h"
 
+#include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QPageSetupDialog>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -15,6 +21,8 @@ namespace {
 std::optional<QSize> g_screenSize;
 std::optional<double> g_screenScale;
 std::optional<Qt::KeyboardModifiers> g_modifiers;
+std::optional<QPoint> g_pointer;
+ScreenGrabber g_grabber;
 Dialogs g_realDialogs;
 Dialogs* g_dialogs = nullptr;
 
@@ -51,6 +59,38 @@ bool ControlKeyDown() { return modifiers().testFlag(Qt::ControlModifier); }
 bool ShiftKeyDown() { return modifiers().testFlag(Qt::ShiftModifier); }
 bool AltKeyDown() { return modifiers().testFlag(Qt::AltModifier); }
 void SetModifiersForTest(std::optional<Qt::KeyboardModifiers> m) { g_modifiers = m; }
+
+QPoint PointerPosition()
+{
+    return g_pointer ? *g_pointer : QCursor::pos();
+}
+
+void SetPointerPositionForTest(std::optional<QPoint> position) { g_pointer = position; }
+
+QImage ScreenshotRect(int left, int top, int width, int height)
+{
+    if (g_grabber)
+        return g_grabber(left, top, width, height);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || width <= 0 || height <= 0)
+        return QImage();
+    // Let drawing that is still queued (a redraw just before the capture) reach the
+    // screen, and give a compositing manager a moment to show it.
+    QElapsedTimer settle;
+    settle.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    while (settle.elapsed() < 120);
+    // Qt takes the rectangle in device-independent pixels and answers in device pixels.
+    const double ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
+    const QPixmap shot = screen->grabWindow(0, qRound(left / ratio), qRound(top / ratio), qRound(width / ratio),
+                                            qRound(height / ratio));
+    QImage image = shot.toImage();
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+void SetScreenshotForTest(ScreenGrabber grabber) { g_grabber = std::move(grabber); }
 
 void SetTopMost(QWidget* window, bool topMost)
 {
@@ -95,6 +135,18 @@ int Dialogs::Ask(QWidget* parent, const QString& title, const QString& text, con
 bool Dialogs::OpenUrl(const QString& url)
 {
     return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool Dialogs::PageSetup(QWidget* parent, QPrinter* printer)
+{
+    QPageSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Dialogs::Print(QWidget* parent, QPrinter* printer)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 Dialogs& dialogs() { return g_dialogs ? *g_dialogs : g_realDialogs; }

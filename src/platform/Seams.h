@@ -1,10 +1,13 @@
 #pragma once
+#include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What the program reads of the desktop goes through these seams, so tests can set it.
@@ -22,6 +25,16 @@ bool ShiftKeyDown();
 bool AltKeyDown();
 void SetModifiersForTest(std::optional<Qt::KeyboardModifiers> modifiers);
 
+// The pointer's position on the screen at this moment.
+QPoint PointerPosition();
+void SetPointerPositionForTest(std::optional<QPoint> position);
+
+// A picture of a rectangle of the screen, in device pixels, with everything shown there
+// (overlay included). A null picture when the screen cannot be read.
+QImage ScreenshotRect(int left, int top, int width, int height);
+using ScreenGrabber = std::function<QImage(int left, int top, int width, int height)>;
+void SetScreenshotForTest(ScreenGrabber grabber); // nullptr restores the real screen
+
 // The top-most flag of an ordinary window.
 void SetTopMost(QWidget* window, bool topMost);
 bool IsTopMost(const QWidget* window);
@@ -38,6 +51,9 @@ public:
     // Returns the index of the button pressed.
     virtual int Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons);
     virtual bool OpenUrl(const QString& url);
+    // The printer's page setup and print dialogs; false when cancelled.
+    virtual bool PageSetup(QWidget* parent, QPrinter* printer);
+    virtual bool Print(QWidget* parent, QPrinter* printer);
 };
 Dialogs& dialogs();
 void SetDialogsForTest(Dialogs* replacement); // nullptr restores the real ones
