@@ -77,11 +77,11 @@ void classify(MyOverlay& overlay, int x, int y, bool pressed)
     overlay.setCursor(zoneCursor(zone, pressed));
 }
 
-void recordPointer()
+// The pointer's screen position at the moment of the event: the one the event carries
+// when it came from the window system, otherwise the system's pointer position.
+QPoint pointerAtEvent(const MyOverlay& overlay)
 {
-    const QPoint at = platform::PointerPosition();
-    LastX = at.x();
-    LastY = at.y();
+    return overlay.EventScreenPosition().value_or(platform::PointerPosition());
 }
 
 } // namespace
@@ -96,7 +96,9 @@ bool MyOverlay::Event_MouseDown(int x, int y, int)
     ControlWindow::Instance()->show();
     setCursor(Qt::ArrowCursor);
     classify(*this, x, y, true);
-    recordPointer();
+    const QPoint at = pointerAtEvent(*this);
+    LastX = at.x();
+    LastY = at.y();
     return true;
 }
 
@@ -108,14 +110,16 @@ bool MyOverlay::Event_MouseMoved(int x, int y, int)
     }
     SetIgnoreMouseClicks(false);
     classify(*this, x, y, false);
-    recordPointer();
+    const QPoint at = pointerAtEvent(*this);
+    LastX = at.x();
+    LastY = at.y();
     return true;
 }
 
 bool MyOverlay::Event_MouseDragged(int, int, int)
 {
     // Only screen positions count: the window moves under the pointer during a drag.
-    const QPoint at = platform::PointerPosition();
+    const QPoint at = pointerAtEvent(*this);
     if (GridLockStatus) {
         SetIgnoreMouseClicks(true);
         return true;

@@ -204,21 +204,27 @@ void OverlayWindow::mousePressEvent(QMouseEvent* e)
 {
     m_dragging = true;
     const QPoint p = e->position().toPoint();
+    m_eventScreenPos = e->globalPosition().toPoint();
     qv::Guard([&] { Event_MouseDown(p.x(), p.y(), int(e->button())); });
+    m_eventScreenPos.reset();
 }
 
 void OverlayWindow::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    m_eventScreenPos = e->globalPosition().toPoint();
     if (m_dragging && (e->buttons() != Qt::NoButton))
         qv::Guard([&] { Event_MouseDragged(p.x(), p.y(), int(e->buttons())); });
     else
         qv::Guard([&] { Event_MouseMoved(p.x(), p.y(), 0); });
+    m_eventScreenPos.reset();
 }
 
 void OverlayWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     m_dragging = false;
     const QPoint p = e->position().toPoint();
+    m_eventScreenPos = e->globalPosition().toPoint();
     qv::Guard([&] { Event_MouseUp(p.x(), p.y(), int(e->button())); });
+    m_eventScreenPos.reset();
 }

@@ -60,6 +60,10 @@ public:
     static bool CompositorActive();
     static void SetCompositorOverrideForTest(std::optional<bool> active);
 
+    // While a mouse event is handed to the handlers below: the pointer's screen position
+    // that the event carries (where the pointer was when the event happened).
+    std::optional<QPoint> EventScreenPosition() const { return m_eventScreenPos; }
+
 protected:
     // Mouse events in window coordinates; answer true when handled.
     virtual bool Event_MouseDown(int x, int y, int button);
@@ -86,6 +90,7 @@ private:
     bool m_topMost = true;
     bool m_noActivate = false;
     bool m_dragging = false;
+    std::optional<QPoint> m_eventScreenPos;
     std::shared_ptr<QImage> m_pict;
     std::shared_ptr<QImage> m_mask;
     QImage m_composed;
