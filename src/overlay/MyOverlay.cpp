@@ -75,7 +75,11 @@ void MyOverlay::RedrawGrid()
         break;
     }
 
-    // 8. Horizontal pass.
+    // 8. Horizontal pass. With no vertical lines the horizontal ones were already drawn
+    // and listed above; drawing them again is harmless, but listing them again would show
+    // every coordinate twice, so their list starts afresh.
+    if (AxisV == 3 && AxisH >= 0 && AxisH <= 2)
+        qv::NilCheck(DataWindow::Instance()->DWCoordinatesY, "DataWindow.DWCoordinatesY")->setText(QString());
     switch (AxisH) {
     case 0:
     case 1:
