@@ -1,7 +1,7 @@
 // The coordinate lists: one entry per reported line, in pixels, percent or user units.
 #include "support/Fixture.h"
 
-#include "LineSets.h"
+#include "Support.h"
 #include "app/ControlModule.h"
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"

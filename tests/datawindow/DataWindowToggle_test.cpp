@@ -1,7 +1,7 @@
 // Showing and hiding the data window: the border band, the unit, the shown state.
 #include "support/Fixture.h"
 
-#include "LineSets.h"
+#include "Support.h"
 #include "app/ControlModule.h"
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"

@@ -1,7 +1,7 @@
 // The data window itself: its controls, the copy button, the pointer.
 #include "support/Fixture.h"
 
-#include "LineSets.h"
+#include "Support.h"
 #include "app/ControlModule.h"
 #include "windows/DataWindow.h"
 

@@ -1,7 +1,7 @@
 // The pixel labels beside the grid lines, drawn while the data window is shown.
 #include "support/Fixture.h"
 
-#include "LineSets.h"
+#include "Support.h"
 #include "app/ControlModule.h"
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"
@@ -10,44 +10,12 @@
 #include "util/Notify.h"
 #include "windows/DataWindow.h"
 
-#include <QSet>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-using Pixels = QSet<QPair<int, int>>;
-
-struct Text {
-    QString text;
-    double x, y; // left end and baseline
-};
-
-// The pixels that the texts cover when written at 9 pixels on a blank picture of the
-// overlay's size: where a label must appear.
-Pixels inkOf(const std::vector<Text>& texts)
-{
-    auto image = std::make_shared<QImage>(ControlModule::m->size(), QImage::Format_RGB32);
-    image->fill(Qt::white);
-    Graphics g(image);
-    g.TextSize = 9;
-    g.ForeColor = qRgb(0, 0, 0);
-    for (const Text& t : texts)
-        g.DrawString(t.text, t.x, t.y);
-    Pixels ink;
-    for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x)
-            if (qGray(image->pixel(x, y)) == 0)
-                ink.insert({x, y});
-    return ink;
-}
-
-double widthAt9(const QString& text)
-{
-    Graphics g(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
-    g.TextSize = 9;
-    return g.StringWidth(text);
-}
+using namespace labels;
 
 class Labels : public ProgramTest {
 protected:
@@ -119,32 +87,18 @@ protected:
     }
 
     QImage before;
-
-    // Where a horizontal label of the text stands: ending 3 pixels left of the grid,
-    // never starting left of column 2, baseline 4 rows below the line.
-    static Text hLabel(const QString& text, Integer y2)
-    {
-        const Integer w = Integer(widthAt9(text));
-        return {text, double(std::max<Integer>(2, ControlModule::GridXYOrigin - w - 3)), double(y2 + 4)};
-    }
-    // A vertical label: centred on the line, baseline 2 rows above the grid.
-    static Text vLabel(const QString& text, Integer x2)
-    {
-        const Integer w = Integer(widthAt9(text));
-        return {text, double(std::max<Integer>(2, x2)) - double(w) / 2.0, double(ControlModule::GridXYOrigin - 2)};
-    }
 };
 
 } // namespace
 
 TEST_F(Labels, HorizontalLabelStandsLeftOfTheGridBesideItsLine)
 {
-    const Pixels ink = inkOf({hLabel("124", 151)});
+    const Pixels ink = InkOf({HLabel("124", 151)});
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_EQ(labelH(151, QString()), ink);
     EXPECT_EQ(ControlModule::GridPointY, QStringLiteral("124"));
     EXPECT_EQ(ControlModule::LastGridPointY, 0);
-    EXPECT_EQ(ControlModule::GridPointWidth, Integer(widthAt9("124")));
+    EXPECT_EQ(ControlModule::GridPointWidth, Integer(WidthAt9("124")));
 }
 
 TEST_F(Labels, HorizontalSpacingNeedsMoreThanTheTextHeightLessFour)
@@ -162,7 +116,7 @@ TEST_F(Labels, HorizontalSpacingNeedsMoreThanTheTextHeightLessFour)
     for (const Case& c : cases) {
         const Integer d = first + c.gap;
         const Integer y2 = d + 28 - 1;
-        const Pixels expected = c.labelled ? inkOf({hLabel(QString::number(d), y2)}) : Pixels();
+        const Pixels expected = c.labelled ? InkOf({HLabel(QString::number(d), y2)}) : Pixels();
         EXPECT_EQ(labelH(y2, QStringLiteral("100")), expected) << "gap " << c.gap;
         EXPECT_EQ(ControlModule::LastGridPointY, first);
     }
@@ -181,7 +135,7 @@ TEST_F(Labels, HiddenWindowDrawsNothingButKeepsTheBookkeeping)
     EXPECT_TRUE(labelH(151, QStringLiteral("50")).isEmpty());
     EXPECT_EQ(ControlModule::GridPointY, QStringLiteral("124"));
     EXPECT_EQ(ControlModule::LastGridPointY, 50);
-    EXPECT_EQ(ControlModule::GridPointWidth, Integer(widthAt9("124")));
+    EXPECT_EQ(ControlModule::GridPointWidth, Integer(WidthAt9("124")));
 
     ControlModule::Ratio = 1.61803398874989; // not even the far edge
     EXPECT_TRUE(labelV(227, QStringLiteral("50")).isEmpty());
@@ -196,37 +150,37 @@ TEST_F(Labels, PhiGridsAlsoGetTheirSizeAtTheFarEdge)
     ASSERT_EQ(GridHeight, 200);
     ASSERT_EQ(GridWidth, 324);
     // Height: at the left of the bottom edge, placed by the width of "201".
-    const Integer wh = Integer(widthAt9("201"));
+    const Integer wh = Integer(WidthAt9("201"));
     const Text height{QStringLiteral("200"), double(std::max<Integer>(2, 28 - wh - 3)), double(200 + 28)};
-    EXPECT_EQ(labelH(151, QString()), inkOf({hLabel("124", 151), height}));
+    EXPECT_EQ(labelH(151, QString()), InkOf({HLabel("124", 151), height}));
     // Width: above the right edge, centred by the width of "297" (width less origin plus 1).
-    const Integer ww = Integer(widthAt9("297"));
+    const Integer ww = Integer(WidthAt9("297"));
     const Text width{QStringLiteral("324"), double(324 + 28) - double(ww) / 2.0, double(28 - 2)};
-    EXPECT_EQ(labelV(227, QString()), inkOf({vLabel("200", 227), width}));
+    EXPECT_EQ(labelV(227, QString()), InkOf({VLabel("200", 227), width}));
     // The far-edge numbers are written even when the line itself is too close to label.
-    EXPECT_EQ(labelH(151, QStringLiteral("124")), inkOf({height}));
+    EXPECT_EQ(labelH(151, QStringLiteral("124")), InkOf({height}));
 }
 
 TEST_F(Labels, VerticalLabelIsCentredAboveItsLineAndSpacedByItsWidth)
 {
-    const Pixels ink = inkOf({vLabel("124", 151)});
+    const Pixels ink = InkOf({VLabel("124", 151)});
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_EQ(labelV(151, QString()), ink);
 
-    const Integer w = Integer(widthAt9("130")); // digits are equally wide
+    const Integer w = Integer(WidthAt9("130")); // digits are equally wide
     const Integer close = 124 + w;               // not more than the width: no label
     EXPECT_TRUE(labelV(close + 27, QStringLiteral("124")).isEmpty());
     const Integer apart = 124 + w + 1;
-    EXPECT_EQ(labelV(apart + 27, QStringLiteral("124")), inkOf({vLabel(QString::number(apart), apart + 27)}));
+    EXPECT_EQ(labelV(apart + 27, QStringLiteral("124")), InkOf({VLabel(QString::number(apart), apart + 27)}));
 }
 
 TEST_F(Labels, LabelWiderThanTheBandStartsAtColumnTwo)
 {
     ControlModule::GridXYOrigin = 10; // a band too narrow for "124"
-    ASSERT_LT(10 - widthAt9("124") - 3, 2);
+    ASSERT_LT(10 - WidthAt9("124") - 3, 2);
     const Integer y2 = 124 + 10 - 1;
     const Pixels got = labelH(y2, QString()); // over the grid's outline at column 10
-    EXPECT_EQ(got, fresh(inkOf({{QStringLiteral("124"), 2.0, double(y2 + 4)}})));
+    EXPECT_EQ(got, fresh(InkOf({{QStringLiteral("124"), 2.0, double(y2 + 4)}})));
     EXPECT_FALSE(got.isEmpty());
 }
 

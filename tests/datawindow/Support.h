@@ -1,7 +1,7 @@
 #pragma once
-// Small line sets laid out the way the phi and equal-grid generators lay them out, and
-// reported to the data window the way they report: for driving the read-out before
-// (and independently of) the generators themselves.
+// Helpers of the read-out tests: small line sets laid out and reported the way the phi
+// and equal-grid generators do it, for driving the read-out independently of the
+// generators; and the pixels a label covers.
 #include "app/ControlModule.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/Graphics.h"
@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
+#include <vector>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -146,3 +148,72 @@ inline void Install()
 }
 
 } // namespace lines
+
+namespace labels {
+
+using Pixels = QSet<QPair<int, int>>;
+
+struct Text {
+    QString text;
+    double x, y; // left end and baseline
+};
+
+// The pixels that the texts cover when written at 9 pixels on a blank picture of the
+// overlay's size: where a label must appear.
+inline Pixels InkOf(const std::vector<Text>& texts)
+{
+    auto image = std::make_shared<QImage>(ControlModule::m->size(), QImage::Format_RGB32);
+    image->fill(Qt::white);
+    Graphics g(image);
+    g.TextSize = 9;
+    g.ForeColor = qRgb(0, 0, 0);
+    for (const Text& t : texts)
+        g.DrawString(t.text, t.x, t.y);
+    Pixels ink;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            if (qGray(image->pixel(x, y)) == 0)
+                ink.insert({x, y});
+    return ink;
+}
+
+inline double WidthAt9(const QString& text)
+{
+    Graphics g(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
+    g.TextSize = 9;
+    return g.StringWidth(text);
+}
+
+// Where a horizontal label stands: ending 3 pixels left of the grid, never starting left
+// of column 2, baseline 4 rows below the line.
+inline Text HLabel(const QString& text, Integer y2)
+{
+    const Integer w = Integer(WidthAt9(text));
+    return {text, double(std::max<Integer>(2, ControlModule::GridXYOrigin - w - 3)), double(y2 + 4)};
+}
+
+// A vertical label: centred on the line, baseline 2 rows above the grid.
+inline Text VLabel(const QString& text, Integer x2)
+{
+    const Integer w = Integer(WidthAt9(text));
+    return {text, double(std::max<Integer>(2, x2)) - double(w) / 2.0, double(ControlModule::GridXYOrigin - 2)};
+}
+
+// A grid's size written at its far bottom edge, placed by the width of size + 1.
+inline Text HeightAtFarEdge()
+{
+    using namespace ControlModule;
+    const Integer w = Integer(WidthAt9(QString::number(GridHeight + 1)));
+    return {QString::number(GridHeight), double(std::max<Integer>(2, GridXYOrigin - w - 3)),
+            double(GridHeight + GridXYOrigin)};
+}
+
+// A grid's width written above its right edge, centred by the width of width - origin + 1.
+inline Text WidthAtFarEdge()
+{
+    using namespace ControlModule;
+    const Integer w = Integer(WidthAt9(QString::number(GridWidth - GridXYOrigin + 1)));
+    return {QString::number(GridWidth), double(GridWidth + GridXYOrigin) - double(w) / 2.0, double(GridXYOrigin - 2)};
+}
+
+} // namespace labels
