@@ -224,9 +224,12 @@ void DataWindow::CWCopyBttn_Action()
 
 void DataWindow::ArrowPointer()
 {
-    // The application's pointer is an override cursor; none left means the arrow.
+    // No override cursor left means the arrow in every window; the overlay keeps the
+    // shape of the zone the pointer last hovered, so it is set back too.
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+    if (ControlModule::o)
+        ControlModule::o->setCursor(Qt::ArrowCursor);
 }
 
 void DataWindow::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 
 #include "Support.h"
 #include "app/ControlModule.h"
+#include "overlay/MyOverlay.h"
 #include "windows/DataWindow.h"
 
 #include <QClipboard>
@@ -104,7 +105,9 @@ TEST_F(DataWindowTest, ControlsCarryTheirNamesPlacesAndTexts)
 TEST_F(DataWindowTest, MovingTheMouseOverItGivesBackTheArrow)
 {
     QGuiApplication::setOverrideCursor(Qt::SizeAllCursor);
+    ControlModule::o->setCursor(Qt::SizeFDiagCursor);
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(dw, &move);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ControlModule::o->cursor().shape(), Qt::ArrowCursor);
 }
