@@ -1,8 +1,16 @@
 #pragma once
 
 // The stored pictures: name (also the accessor's name), file name among the resources,
-// and size in pixels. Icon sizes follow the number in the name; pattern previews are
-// 30 x 20, language badges 22 x 16, service logos 20 x 20, the splash banner 600 x 300.
+// and size in pixels. They are drawn by tools/picturegen at build time.
+//
+// Sizes: an icon's size is the number in its name (qvicon15..., qvicon20..., qvlogo48 ...).
+// The others are ours to choose:
+// - pattern previews (v...): 32 x 20, a card of nearly golden proportions whose halves
+//   fall on whole pixels; portrait previews stand in the middle of that space;
+// - language badges (z..): 22 x 16, room for a two-letter code;
+// - logos of the product and of the outside links (logo...): 20 x 20, as the icons beside
+//   them in the Help menu;
+// - the splash banner and its mask: 600 x 371, a golden rectangle.
 //
 // X(name, file, width, height)
 #define QV_STORED_PICTURES(X) \
@@ -30,31 +38,31 @@
     X(qvicon1503821000, "qvicon15-0-382-1000.gif", 15, 15) \
     X(qvicon1505001000, "qvicon15-0-500-1000.gif", 15, 15) \
     X(qvicon150xxx1000, "qvicon15-0-xxx-1000.gif", 15, 15) \
-    X(vGridInward, "vGridInward.gif", 30, 20) \
-    X(vGridOutward, "vGridOutward.gif", 30, 20) \
-    X(vCircleCenter, "vCircleCenter.gif", 30, 20) \
-    X(vCircleSide, "vCircleSide.gif", 30, 20) \
-    X(vOvalCenter, "vOvalCenter.gif", 30, 20) \
-    X(vOvalSide, "vOvalSide.gif", 30, 20) \
-    X(vGoldenRectLand, "vGoldenRectLand.gif", 30, 20) \
-    X(vGoldenRectPort, "vGoldenRectPort.gif", 30, 20) \
-    X(vGoldSpiralLUL, "vGoldSpiralLUL.gif", 30, 20) \
-    X(vGoldSpiralLUR, "vGoldSpiralLUR.gif", 30, 20) \
-    X(vGoldSpiralLLL, "vGoldSpiralLLL.gif", 30, 20) \
-    X(vGoldSpiralLLR, "vGoldSpiralLLR.gif", 30, 20) \
-    X(vGoldSpiralPUL, "vGoldSpiralPUL.gif", 30, 20) \
-    X(vGoldSpiralPUR, "vGoldSpiralPUR.gif", 30, 20) \
-    X(vGoldSpiralPLL, "vGoldSpiralPLL.gif", 30, 20) \
-    X(vGoldSpiralPLR, "vGoldSpiralPLR.gif", 30, 20) \
+    X(vGridInward, "vGridInward.gif", 32, 20) \
+    X(vGridOutward, "vGridOutward.gif", 32, 20) \
+    X(vCircleCenter, "vCircleCenter.gif", 32, 20) \
+    X(vCircleSide, "vCircleSide.gif", 32, 20) \
+    X(vOvalCenter, "vOvalCenter.gif", 32, 20) \
+    X(vOvalSide, "vOvalSide.gif", 32, 20) \
+    X(vGoldenRectLand, "vGoldenRectLand.gif", 32, 20) \
+    X(vGoldenRectPort, "vGoldenRectPort.gif", 32, 20) \
+    X(vGoldSpiralLUL, "vGoldSpiralLUL.gif", 32, 20) \
+    X(vGoldSpiralLUR, "vGoldSpiralLUR.gif", 32, 20) \
+    X(vGoldSpiralLLL, "vGoldSpiralLLL.gif", 32, 20) \
+    X(vGoldSpiralLLR, "vGoldSpiralLLR.gif", 32, 20) \
+    X(vGoldSpiralPUL, "vGoldSpiralPUL.gif", 32, 20) \
+    X(vGoldSpiralPUR, "vGoldSpiralPUR.gif", 32, 20) \
+    X(vGoldSpiralPLL, "vGoldSpiralPLL.gif", 32, 20) \
+    X(vGoldSpiralPLR, "vGoldSpiralPLR.gif", 32, 20) \
     X(qvicon19trianglein, "qvicon19-trianglein.gif", 19, 19) \
     X(qvicon19triangleout, "qvicon19-triangleout.gif", 19, 19) \
-    X(vPentagon, "vPentagon.gif", 30, 20) \
-    X(vPentagram, "vPentagram.gif", 30, 20) \
-    X(vFibonacci, "vFibonacci.gif", 30, 20) \
-    X(vSquares, "vSquares.gif", 30, 20) \
-    X(vRectangles, "vRectangles.gif", 30, 20) \
-    X(vRuleOf3rds, "vRuleOf3rds.gif", 30, 20) \
-    X(vHumanFace, "vHumanFace.gif", 30, 20) \
+    X(vPentagon, "vPentagon.gif", 32, 20) \
+    X(vPentagram, "vPentagram.gif", 32, 20) \
+    X(vFibonacci, "vFibonacci.gif", 32, 20) \
+    X(vSquares, "vSquares.gif", 32, 20) \
+    X(vRectangles, "vRectangles.gif", 32, 20) \
+    X(vRuleOf3rds, "vRuleOf3rds.gif", 32, 20) \
+    X(vHumanFace, "vHumanFace.gif", 32, 20) \
     X(qvicon20market, "qvicon20market.gif", 20, 20) \
     X(qvicon22lineshor, "qvicon22lineshor.gif", 22, 22) \
     X(qvicon22linesvert, "qvicon22linesvert.gif", 22, 22) \
@@ -135,6 +143,6 @@
     X(zko, "zko.gif", 22, 16) \
     X(qvlogo48, "qvlogo48.gif", 48, 48) \
     X(qvlogo20, "qvlogo20.gif", 20, 20) \
-    X(QVBanner, "QVBanner.gif", 600, 300) \
-    X(QVBannerMask, "QVBannerMask.gif", 600, 300) \
+    X(QVBanner, "QVBanner.gif", 600, 371) \
+    X(QVBannerMask, "QVBannerMask.gif", 600, 371) \
 
