@@ -12,7 +12,7 @@
 
 bool RenderContactSheet(const QString& folder, const QString& out, QColor ground, int scale, const QString& only, QString* error)
 {
-    constexpr int kWidth = 1320, kPad = 8, kLabel = 14, kMinCell = 118;
+    constexpr int kWidth = 1500, kPad = 8, kLabel = 14, kMinCell = 148;
     scale = std::max(1, scale);
     struct Cell {
         QString name;
