@@ -1,225 +1,25 @@
+// The change handlers of the grid property controls: each stores its control's value in
+// the shared settings and redraws or re-creates the grid.
 #include "controlwindow/ControlWindow.h"
 
 #include "app/ControlModule.h"
-#include "app/StoredPictures.h"
 #include "localisation/LanguageModule.h"
 #include "overlay/MyOverlay.h"
 #include "util/Fault.h"
 #include "util/Notify.h"
 #include "util/Numbers.h"
 #include "util/Text.h"
-#include "windows/DataWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QSlider>
-#include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using namespace ControlModule;
 using qv::SameText;
-
-namespace {
-// The colour swatch paints the grid colour.
-class ColorSwatch : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromRgb(ControlModule::GridColor));
-    }
-};
-
-QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& rows)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(rows);
-    return box;
-}
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& text)
-{
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(QString::fromLatin1(name));
-    return field;
-}
-} // namespace
-
-ControlWindow::ControlWindow()
-    : QWidget(nullptr, Qt::Window)
-{
-    using namespace LanguageModule;
-    setObjectName(QStringLiteral("ControlWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quorvane"));
-    resize(int(CWWidth), 277);
-    setMaximumHeight(672);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    TabPanel = new QTabWidget(this);
-    TabPanel->setObjectName(QStringLiteral("TabPanel"));
-    layout->addWidget(TabPanel);
-
-    auto* controls = new QWidget(TabPanel);
-    auto* form = new QFormLayout(controls);
-    auto* options = new QWidget(TabPanel);
-    auto* optionsLayout = new QVBoxLayout(options);
-    auto* keys = new QWidget(TabPanel);
-    TabPanel->addTab(controls, QStringLiteral("Controls"));
-    TabPanel->addTab(options, QStringLiteral("Options"));
-    TabPanel->addTab(keys, QStringLiteral("Keys"));
-
-    CWAppWidthBttn = new QToolButton(controls);
-    CWAppWidthBttn->setObjectName(QStringLiteral("CWAppWidthBttn"));
-    CWAppWidthBttn->setFixedSize(24, 24);
-    form->addRow(CWAppWidthBttn);
-
-    CWLineCountH = makeField(controls, "CWLineCountH", QStringLiteral("1"));
-    CWLineCountV = makeField(controls, "CWLineCountV", QStringLiteral("1"));
-    CWGridWidth = makeField(controls, "CWGridWidth", QStringLiteral("324"));
-    CWGridHeight = makeField(controls, "CWGridHeight", QStringLiteral("200"));
-    CWBrush = makeField(controls, "CWBrush", QStringLiteral("1"));
-    CWBorder = makeField(controls, "CWBorder", QStringLiteral("0"));
-    form->addRow(QStringLiteral("Lines H"), CWLineCountH);
-    form->addRow(QStringLiteral("Lines V"), CWLineCountV);
-    form->addRow(QStringLiteral("Width"), CWGridWidth);
-    form->addRow(QStringLiteral("Height"), CWGridHeight);
-
-    CWColor = new ColorSwatch(controls);
-    CWColor->setObjectName(QStringLiteral("CWColor"));
-    CWColor->setFixedSize(40, 16);
-    form->addRow(QStringLiteral("Color"), CWColor);
-    CWTransparency = new QSlider(Qt::Horizontal, controls);
-    CWTransparency->setObjectName(QStringLiteral("CWTransparency"));
-    CWTransparency->setRange(0, 100);
-    CWTransparency->setValue(100);
-    form->addRow(QStringLiteral("Opacity"), CWTransparency);
-
-    CWAxisH = makeCombo(controls, "CWAxisH", {WordTop, WordBottom, WordTopBottom, WordCenter, WordNone});
-    CWAxisV = makeCombo(controls, "CWAxisV", {WordLeft, WordRight, WordLeftRight, WordCenter, WordNone});
-    form->addRow(QStringLiteral("Axis H"), CWAxisH);
-    form->addRow(QStringLiteral("Axis V"), CWAxisV);
-    form->addRow(QStringLiteral("Line width"), CWBrush);
-    CWAspect = makeCombo(controls, "CWAspect", {WordVariable2});
-    CWOrientation = makeCombo(controls, "CWOrientation", {WordLandscape, WordPortrait});
-    form->addRow(QStringLiteral("Aspect"), CWAspect);
-    form->addRow(QStringLiteral("Orientation"), CWOrientation);
-    form->addRow(QStringLiteral("Border"), CWBorder);
-    CWBorderType = makeCombo(controls, "CWBorderType",
-                             {WordLineLight, WordLightOnly, WordLineDark, WordDarkOnly, WordLineOnly, WordNoBorder});
-    form->addRow(QStringLiteral("Border type"), CWBorderType);
-    CWRatio = makeCombo(controls, "CWRatio", {WordPhi});
-    CWShape = makeCombo(controls, "CWShape", {WordRectangle});
-    CWProgressionH = makeCombo(controls, "CWProgressionH", {WordInward, WordOutward});
-    CWProgressionV = makeCombo(controls, "CWProgressionV", {WordInward, WordOutward});
-    form->addRow(QStringLiteral("Ratio"), CWRatio);
-    form->addRow(QStringLiteral("Shape"), CWShape);
-    form->addRow(QStringLiteral("Progression H"), CWProgressionH);
-    form->addRow(QStringLiteral("Progression V"), CWProgressionV);
-
-    CWCrossBttn = new QToolButton(controls);
-    CWCrossBttn->setObjectName(QStringLiteral("CWCrossBttn"));
-    SetButtonPicture(CWCrossBttn, QStringLiteral("qvicon15crosshorver"));
-    form->addRow(QStringLiteral("Guides"), CWCrossBttn);
-
-    CWGridTitle = new QPlainTextEdit(controls);
-    CWGridTitle->setObjectName(QStringLiteral("CWGridTitle"));
-    CWGridTitle->setFixedHeight(40);
-    CWGridFooter = makeField(controls, "CWGridFooter", QString());
-    form->addRow(QStringLiteral("Title"), CWGridTitle);
-    form->addRow(QStringLiteral("Footer"), CWGridFooter);
-
-    CWIndicator = new QCheckBox(QStringLiteral("Show grid setting indicators"), options);
-    CWIndicator->setObjectName(QStringLiteral("CWIndicator"));
-    CWSaveLast = new QCheckBox(QStringLiteral("Open with last settings used"), options);
-    CWSaveLast->setObjectName(QStringLiteral("CWSaveLast"));
-    CWSaveLast->setVisible(false);
-    CWSaveLast->setEnabled(false);
-    optionsLayout->addWidget(CWIndicator);
-    optionsLayout->addWidget(CWSaveLast);
-    optionsLayout->addStretch();
-
-    qv::Bind(CWAspect, [this] { CWAspect_TextChanged(); });
-    qv::Bind(CWAxisH, [this] { CWAxisH_TextChanged(); });
-    qv::Bind(CWAxisV, [this] { CWAxisV_TextChanged(); });
-    qv::Bind(CWBorder, [this] { CWBorder_TextChange(); });
-    qv::Bind(CWBorderType, [this] { CWBorderType_TextChanged(); });
-    qv::Bind(CWBrush, [this] { CWBrush_TextChange(); });
-    qv::Bind(CWGridWidth, [this] { CWGridWidth_TextChange(); });
-    qv::Bind(CWGridHeight, [this] { CWGridHeight_TextChange(); });
-    qv::Bind(CWLineCountH, [this] { CWLineCountH_TextChange(); });
-    qv::Bind(CWLineCountV, [this] { CWLineCountV_TextChange(); });
-    qv::Bind(CWOrientation, [this] { CWOrientation_TextChanged(); });
-    qv::Bind(CWProgressionH, [this] { CWProgressionH_TextChanged(); });
-    qv::Bind(CWProgressionV, [this] { CWProgressionV_TextChanged(); });
-    qv::Bind(CWRatio, [this] { CWRatio_TextChanged(); });
-    qv::Bind(CWShape, [this] { CWShape_TextChanged(); });
-    qv::Bind(CWTransparency, [this] { CWTransparency_ValueChanged(); });
-    qv::Bind(CWGridTitle, [this] { CWGridTitle_TextChange(); });
-    qv::Bind(CWGridFooter, [this] { CWGridFooter_TextChange(); });
-    qv::Bind(CWIndicator, [this] { CWIndicator_Action(); });
-    qv::Bind(CWSaveLast, [this] { CWSaveLast_Action(); });
-    connect(CWAppWidthBttn, &QToolButton::clicked, this, [this] { qv::Guard([this] { CWAppWidthBttn_Action(); }); });
-}
-
-void ControlWindow::Open()
-{
-    Event_Open();
-}
-
-void ControlWindow::Event_Open()
-{
-    // The splash has done its work once the palette exists.
-    qv::NilCheck(SplashO, "ControlModule.SplashO")->Close();
-    if (o)
-        move(std::max(0, o->Left() - width() - 20), std::max(0, o->Top()));
-}
-
-bool ControlWindow::Event_CancelClose()
-{
-    ClosingFlag = true;
-    return false;
-}
-
-void ControlWindow::Event_Close()
-{
-    ClosingFlag = true;
-    if (DataWindow* dw = DataWindow::Existing(); dw && dw->isVisible()) {
-        dw->setVisible(false);
-        dw->hide();
-    }
-    if (o)
-        o->Close();
-    QCoreApplication::exit(0);
-}
-
-void ControlWindow::closeEvent(QCloseEvent* event)
-{
-    if (Event_CancelClose()) {
-        event->ignore();
-        return;
-    }
-    qv::Guard([this] { Event_Close(); });
-    event->accept();
-}
-
-// ---- change handlers ----
 
 void ControlWindow::CWAspect_TextChanged()
 {
@@ -483,3 +283,18 @@ void ControlWindow::CWAppWidthBttn_Action()
 {
     CWDimensionSet();
 }
+
+// The colour swatch shows the grid colour inside a one-pixel frame.
+void ControlWindow::CWColor_Paint(QPainter& g)
+{
+    const QRect area = CWColor->rect();
+    g.fillRect(area, QColor::fromRgb(ControlModule::GridColor));
+    g.setPen(QColor(100, 100, 100));
+    g.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+// The hidden "descriptions" option is kept by nothing; its click changes nothing.
+void ControlWindow::CWWidthSetting_Action() {}
+
+// The pointer moving over the guide-line button changes nothing; only entering it does.
+void ControlWindow::CWCrossBttn_MouseMove(int, int) {}
