@@ -107,12 +107,6 @@ public:
     // picked here instead of calling it.
     static inline std::function<void(const char*)> GeneratorProbe;
 
-    // Seam for tests of what the figure generators report to the data window: when set,
-    // it sees each report step as it happens: 'Y' / 'X' a list entry with its position,
-    // 'H' / 'V' a point label with the y2 / x2 it reads, 'S' the data window brought to
-    // the front (position 0). The real calls are made as well.
-    static inline std::function<void(char, Integer)> ReportProbe;
-
     // The overlay is never made larger than this many pixels each way.
     static constexpr Integer kMaxSide = 16384;
 };

@@ -113,10 +113,12 @@ TEST_F(Redraw, GridOutlineFollowsTheOriginAndLineWidthExceptForRoundShapes)
     EXPECT_FALSE(Opaque(22, 100));
     EXPECT_FALSE(Opaque(18, 100));
 
+    // Checked at the grid's corner: the face draws its own oval and rounded outline,
+    // which meet the grid's sides at their middles but round off the corners.
     for (const QString& shape : {LanguageModule::WordOval, LanguageModule::WordFace, LanguageModule::WordPentagon}) {
         qv::SetText(cw->CWShape, shape);
         o->RedrawGrid();
-        EXPECT_FALSE(Opaque(20, 100)) << shape.toStdString();
+        EXPECT_FALSE(Opaque(20, 20)) << shape.toStdString();
     }
 }
 

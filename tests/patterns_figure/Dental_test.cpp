@@ -1,7 +1,5 @@
 #include "FigureSupport.h"
 
-using Reports = std::vector<std::pair<char, Integer>>;
-
 class Dental : public FigureTest {};
 
 TEST_F(Dental, FourVerticalLinesAtTheGoldenFractionsOfTheWidth)
@@ -29,7 +27,7 @@ TEST_F(Dental, FourVerticalLinesAtTheGoldenFractionsOfTheWidth)
         for (int x : c.columns)
             EXPECT_TRUE(Segment(x, 0, x, 299)) << "column " << x;
         // Hidden data window: only the end edge, once.
-        EXPECT_EQ(reports, (Reports{{'X', 499}}));
+        EXPECT_EQ(reports, (Reports{{"ListX", 499}}));
     }
 }
 
@@ -76,7 +74,7 @@ TEST_F(Dental, HorizontalLinesAreTheInwardProgressionWithoutSymmetry)
         EXPECT_EQ(InkRows(100), c.rows) << "axis " << c.axis << " symmetry " << c.symmetry;
         for (int y : c.rows)
             EXPECT_TRUE(Segment(10, y, 333, y));
-        EXPECT_EQ(reports, (Reports{{'Y', 209}}));
+        EXPECT_EQ(reports, (Reports{{"ListY", 209}}));
     }
 }
 
@@ -87,16 +85,16 @@ TEST_F(Dental, ShownDataWindowListsAndLabelsEveryLine)
     ControlModule::LineCountH = 3;
     Overlay().AxsH = 0;
     Overlay().xDrawLevinDentalH();
-    EXPECT_EQ(reports, (Reports{{'Y', 209}, {'S', 0}, {'Y', 133}, {'H', 133}, {'S', 0}, {'Y', 85}, {'H', 85},
-                                {'S', 0}, {'Y', 56}, {'H', 56}}));
+    EXPECT_EQ(reports, (Reports{{"ListY", 209}, {"Show", 0}, {"ListY", 133}, {"PointsH", 133}, {"Show", 0}, {"ListY", 85}, {"PointsH", 85},
+                                {"Show", 0}, {"ListY", 56}, {"PointsH", 56}}));
 
     Canvas(500, 300);
     ControlModule::SymmetryV = 2;
     Overlay().AxsV = 1;
     Overlay().xDrawLevinDentalV();
     // Mirrored halved offsets 181, 138, 112, 95; the centre line is not reported.
-    EXPECT_EQ(reports, (Reports{{'X', 499}, {'S', 0}, {'X', 318}, {'V', 318}, {'S', 0}, {'X', 361}, {'V', 361},
-                                {'S', 0}, {'X', 387}, {'V', 387}, {'S', 0}, {'X', 404}, {'V', 404}}));
+    EXPECT_EQ(reports, (Reports{{"ListX", 499}, {"Show", 0}, {"ListX", 318}, {"PointsV", 318}, {"Show", 0}, {"ListX", 361}, {"PointsV", 361},
+                                {"Show", 0}, {"ListX", 387}, {"PointsV", 387}, {"Show", 0}, {"ListX", 404}, {"PointsV", 404}}));
 }
 
 TEST_F(Dental, NoHorizontalLineAndNoReportForCountZero)

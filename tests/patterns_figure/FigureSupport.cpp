@@ -1,23 +1,39 @@
 #include "FigureSupport.h"
 
 #include "overlay/Graphics.h"
+#include "overlay/patterns/Frame.h"
 #include "windows/DataWindow.h"
 
 #include <QImage>
 #include <cmath>
 #include <memory>
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+// The offscreen platform cannot raise a window, and the generators raise the data window
+// before each report.
+void quiet(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+} // namespace
+
 void FigureTest::SetUp()
 {
     ProgramTest::SetUp();
+    previousHandler = qInstallMessageHandler(&quiet);
     Launch();
-    MyOverlay::ReportProbe = [this](char kind, Integer position) { reports.emplace_back(kind, position); };
+    patterns::ReportProbe = [this](const char* call, Integer value) { reports.emplace_back(call, value); };
 }
 
 void FigureTest::TearDown()
 {
-    MyOverlay::ReportProbe = nullptr;
+    patterns::ReportProbe = nullptr;
     ProgramTest::TearDown();
+    qInstallMessageHandler(previousHandler);
 }
 
 void FigureTest::Canvas(Integer w, Integer h, Integer border, Integer brush)

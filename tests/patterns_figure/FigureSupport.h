@@ -6,8 +6,13 @@
 #include "overlay/MyOverlay.h"
 
 #include <QRgb>
+#include <string>
 #include <utility>
 #include <vector>
+
+// The data-window calls of the generators in order: ("ListY", row), ("PointsH", y2),
+// ("ListX", column), ("PointsV", x2), ("Show", 0).
+using Reports = std::vector<std::pair<std::string, Integer>>;
 
 class FigureTest : public ProgramTest {
 protected:
@@ -20,8 +25,8 @@ protected:
     void Canvas(Integer w, Integer h, Integer border = 0, Integer brush = 1);
     void ShowDataWindow();
 
-    // Every report the generators made since the last Canvas: kind and position.
-    std::vector<std::pair<char, Integer>> reports;
+    // Every data-window call the generators made since the last Canvas.
+    Reports reports;
 };
 
 inline constexpr QRgb kGridColor = 0xFF12AB34u;

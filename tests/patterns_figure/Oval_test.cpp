@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QImage>
 
-using Reports = std::vector<std::pair<char, Integer>>;
-
 namespace {
 struct Box {
     int left, top, width, height;
@@ -75,7 +73,7 @@ TEST_F(Oval, NestedBoxesShrinkByTheRatioAndSitAsTheAxisSays)
         EXPECT_EQ(ControlModule::x2, last.width);
         EXPECT_EQ(ControlModule::y2, last.height);
         // Only the end edge is listed, once.
-        EXPECT_EQ(reports, (c.horizontal ? Reports{{'Y', 209}} : Reports{{'X', 333}}));
+        EXPECT_EQ(reports, (c.horizontal ? Reports{{"ListY", 209}} : Reports{{"ListX", 333}}));
         EXPECT_EQ(PictureColor(10, 109), kGridColor);
     }
 }
@@ -92,7 +90,7 @@ TEST_F(Oval, BothEndsDrawEveryOvalAgainstEachEdge)
     for (const Box& b : {Box{10, 10, 323, 199}, Box{71, 10, 199, 123}, Box{110, 10, 123, 75}, Box{71, 86, 199, 123},
                          Box{110, 133, 123, 75}})
         EXPECT_TRUE(OvalIn(b)) << b.left << ", " << b.top;
-    EXPECT_EQ(reports, (Reports{{'Y', 209}}));
+    EXPECT_EQ(reports, (Reports{{"ListY", 209}}));
     EXPECT_EQ(Overlay().i, 4);
 
     Canvas(324, 200, 10);
@@ -101,7 +99,7 @@ TEST_F(Oval, BothEndsDrawEveryOvalAgainstEachEdge)
     Overlay().xDrawOvalV();
     for (const Box& b : {Box{10, 10, 323, 199}, Box{10, 48, 199, 123}, Box{133, 48, 199, 123}})
         EXPECT_TRUE(OvalIn(b)) << b.left << ", " << b.top;
-    EXPECT_EQ(reports, (Reports{{'X', 333}}));
+    EXPECT_EQ(reports, (Reports{{"ListX", 333}}));
 }
 
 TEST_F(Oval, CirclesInASquareGridAndOneOvalForRatioOne)

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <array>
 
-using Reports = std::vector<std::pair<char, Integer>>;
-
 namespace {
 struct Pt {
     int x, y;
@@ -101,13 +99,13 @@ TEST_F(Pentagon, ShownDataWindowListsEachPentagonAtItsApex)
     Setup(true, 0, 1, 2);
     ControlModule::y2 = 777; // left over from an earlier mark: never reported
     Draw(true);
-    EXPECT_EQ(reports, (Reports{{'Y', 209}, {'S', 0}, {'Y', 11}, {'H', 11}, {'S', 0}, {'Y', 87}, {'H', 87}}));
+    EXPECT_EQ(reports, (Reports{{"ListY", 209}, {"Show", 0}, {"ListY", 11}, {"PointsH", 11}, {"Show", 0}, {"ListY", 87}, {"PointsH", 87}}));
 
     Setup(false, 1, 1, 2);
     ControlModule::x2 = 777;
     Draw(false);
     // Apex columns o + GridWidth / s - 1: 333, then 10 + 200.2 - 1 truncated to 209.
-    EXPECT_EQ(reports, (Reports{{'X', 333}, {'S', 0}, {'X', 333}, {'V', 333}, {'S', 0}, {'X', 209}, {'V', 209}}));
+    EXPECT_EQ(reports, (Reports{{"ListX", 333}, {"Show", 0}, {"ListX", 333}, {"PointsV", 333}, {"Show", 0}, {"ListX", 209}, {"PointsV", 209}}));
 }
 
 TEST_F(Pentagon, CountZeroNothingAndRatioOneAGridSizedRectangle)
@@ -120,7 +118,7 @@ TEST_F(Pentagon, CountZeroNothingAndRatioOneAGridSizedRectangle)
     Setup(true, 0, 1, 3);
     ControlModule::Ratio = 1;
     Draw(true);
-    EXPECT_EQ(reports, (Reports{{'Y', 209}}));
+    EXPECT_EQ(reports, (Reports{{"ListY", 209}}));
     EXPECT_TRUE(Outline({{{172, 11}, {10, 10}, {10, 209}, {334, 209}, {333, 10}}}));
     // All three coincide: nothing inside the rectangle below its top side.
     EXPECT_EQ(InkRows(172), (std::vector<int>{11, 209}));

@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-using Reports = std::vector<std::pair<char, Integer>>;
-
 namespace {
 struct Pt {
     int x, y;
@@ -101,14 +99,14 @@ TEST_F(Triangle, ShownDataWindowListsTheEndEdgeThenEveryApex)
     ShowDataWindow();
     Setup(InsideH, 0, 1);
     Draw(InsideH);
-    EXPECT_EQ(reports, (Reports{{'Y', 209}, {'S', 0}, {'Y', 209}, {'H', 209}, {'S', 0}, {'Y', 133}, {'H', 133},
-                                {'S', 0}, {'Y', 85}, {'H', 85}}));
+    EXPECT_EQ(reports, (Reports{{"ListY", 209}, {"Show", 0}, {"ListY", 209}, {"PointsH", 209}, {"Show", 0}, {"ListY", 133}, {"PointsH", 133},
+                                {"Show", 0}, {"ListY", 85}, {"PointsH", 85}}));
 
     // The centre line under symmetry 2 is drawn but never reported.
     Setup(OutsideV, 0, 2);
     Draw(OutsideV);
-    EXPECT_EQ(reports, (Reports{{'X', 333}, {'S', 0}, {'X', 171}, {'V', 171}, {'S', 0}, {'X', 109}, {'V', 109},
-                                {'S', 0}, {'X', 71}, {'V', 71}}));
+    EXPECT_EQ(reports, (Reports{{"ListX", 333}, {"Show", 0}, {"ListX", 171}, {"PointsV", 171}, {"Show", 0}, {"ListX", 109}, {"PointsV", 109},
+                                {"Show", 0}, {"ListX", 71}, {"PointsV", 71}}));
 }
 
 TEST_F(Triangle, HiddenDataWindowGetsOnlyTheEndEdge)
@@ -117,7 +115,7 @@ TEST_F(Triangle, HiddenDataWindowGetsOnlyTheEndEdge)
         Setup(kind, 0, 1);
         Draw(kind);
         const bool h = kind == InsideH || kind == OutsideH;
-        EXPECT_EQ(reports, (Reports{{h ? 'Y' : 'X', h ? 209 : 333}}));
+        EXPECT_EQ(reports, (Reports{{h ? "ListY" : "ListX", h ? 209 : 333}}));
     }
 }
 
@@ -135,11 +133,11 @@ TEST_F(Triangle, HorizontalApexRoundsTheScaledHeightBeforeHalvingIt)
     ShowDataWindow();
     Overlay().xDrawTriangleInsideH();
     ASSERT_EQ(reports.size(), 7u);
-    EXPECT_EQ(reports[5], std::make_pair('Y', Integer(60)));
+    EXPECT_EQ(reports[5], std::make_pair(std::string("ListY"), Integer(60)));
     reports.clear();
     Overlay().xDrawTriangleInsideV();
     ASSERT_EQ(reports.size(), 7u);
-    EXPECT_EQ(reports[5], std::make_pair('X', Integer(59)));
+    EXPECT_EQ(reports[5], std::make_pair(std::string("ListX"), Integer(59)));
 }
 
 TEST_F(Triangle, CountZeroDrawsNothingAndRatioOneStacksEveryTriangle)

@@ -5,6 +5,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"
 #include "overlay/Graphics.h"
+#include "overlay/patterns/Frame.h"
 #include "util/Fault.h"
 #include "util/Notify.h"
 #include "util/Numbers.h"
@@ -67,22 +68,10 @@ void drawOval(const std::optional<Box>& box)
     ControlModule::y1 = box->top;
     ControlModule::x2 = box->width;
     ControlModule::y2 = box->height;
-    Graphics& pic = *qv::NilCheck(ControlModule::pg.get(), "ControlModule.pg");
-    pic.ForeColor = ControlModule::GridColor | 0xFF000000u;
-    pic.PenHeight = ControlModule::Brush;
-    pic.PenWidth = ControlModule::Brush;
-    pic.DrawOval(double(box->left), double(box->top), double(box->width), double(box->height));
-    Graphics& mask = *qv::NilCheck(ControlModule::mg.get(), "ControlModule.mg");
-    mask.ForeColor = qRgb(0, 0, 0);
-    mask.PenHeight = ControlModule::Brush;
-    mask.PenWidth = ControlModule::Brush;
-    mask.DrawOval(double(box->left), double(box->top), double(box->width), double(box->height));
-}
-
-void probe(char kind, Integer position)
-{
-    if (MyOverlay::ReportProbe)
-        MyOverlay::ReportProbe(kind, position);
+    patterns::SetStroke();
+    const double x = double(box->left), y = double(box->top), w = double(box->width), h = double(box->height);
+    ControlModule::pg->DrawOval(x, y, w, h);
+    ControlModule::mg->DrawOval(x, y, w, h);
 }
 
 // The ovals of one direction. The single placement comes from the axis word; the
@@ -127,13 +116,10 @@ void drawOvals(MyOverlay& overlay, bool horizontal)
         return;
 
     auto listEndEdge = [&] {
-        if (horizontal) {
-            probe('Y', ControlModule::GridHeight + ControlModule::GridXYOrigin - 1);
-            overlay.ListYCoordinatesHor(ControlModule::GridHeight + ControlModule::GridXYOrigin - 1);
-        } else {
-            probe('X', ControlModule::GridWidth + ControlModule::GridXYOrigin - 1);
-            overlay.ListXCoordinatesVer(ControlModule::GridWidth + ControlModule::GridXYOrigin - 1);
-        }
+        if (horizontal)
+            patterns::ReportEndEdgeH();
+        else
+            patterns::ReportEndEdgeV();
     };
 
     for (overlay.i = 1; overlay.i <= count; ++overlay.i) {

@@ -3,9 +3,8 @@
 #include "overlay/MyOverlay.h"
 
 #include "overlay/Graphics.h"
-#include "util/Fault.h"
+#include "overlay/patterns/Frame.h"
 #include "util/Numbers.h"
-#include "windows/DataWindow.h"
 
 #include <array>
 #include <cmath>
@@ -22,24 +21,11 @@ struct Pentagon {
     Point A, L, BL, BR, R;
 };
 
-void strokeLine(const Point& from, const Point& to)
+void edge(const Point& from, const Point& to)
 {
-    Graphics& pic = *qv::NilCheck(ControlModule::pg.get(), "ControlModule.pg");
-    pic.ForeColor = ControlModule::GridColor | 0xFF000000u;
-    pic.PenHeight = ControlModule::Brush;
-    pic.PenWidth = ControlModule::Brush;
-    pic.DrawLine(double(from.x), double(from.y), double(to.x), double(to.y));
-    Graphics& mask = *qv::NilCheck(ControlModule::mg.get(), "ControlModule.mg");
-    mask.ForeColor = qRgb(0, 0, 0);
-    mask.PenHeight = ControlModule::Brush;
-    mask.PenWidth = ControlModule::Brush;
-    mask.DrawLine(double(from.x), double(from.y), double(to.x), double(to.y));
-}
-
-void probe(char kind, Integer position)
-{
-    if (MyOverlay::ReportProbe)
-        MyOverlay::ReportProbe(kind, position);
+    patterns::SetStroke();
+    ControlModule::pg->DrawLine(double(from.x), double(from.y), double(to.x), double(to.y));
+    ControlModule::mg->DrawLine(double(from.x), double(from.y), double(to.x), double(to.y));
 }
 
 // Pentagon number index (from 1) of the family: the grid's box shrunk by the ratio to the
@@ -89,48 +75,31 @@ void drawPentagons(MyOverlay& overlay, bool horizontal)
 {
     const Integer count = horizontal ? ControlModule::LineCountH : ControlModule::LineCountV;
     const Integer axis = horizontal ? overlay.AxsH : overlay.AxsV;
-    const Integer O = ControlModule::GridXYOrigin;
     for (overlay.i = 1; overlay.i <= count; ++overlay.i) {
         const std::optional<Pentagon> p = pentagon(horizontal, overlay.i, axis);
         if (p) {
             const std::array<Point, 5> outline = {p->A, p->L, p->BL, p->BR, p->R};
             for (std::size_t k = 0; k < outline.size(); ++k)
-                strokeLine(outline[k], outline[(k + 1) % outline.size()]);
+                edge(outline[k], outline[(k + 1) % outline.size()]);
             if (ControlModule::Pentagram) {
                 const std::array<Point, 5> star = {p->A, p->BL, p->R, p->L, p->BR};
                 for (std::size_t k = 0; k < star.size(); ++k)
-                    strokeLine(star[k], star[(k + 1) % star.size()]);
+                    edge(star[k], star[(k + 1) % star.size()]);
             }
         }
-        if (overlay.i == 1) {
-            if (horizontal) {
-                probe('Y', ControlModule::GridHeight + O - 1);
-                overlay.ListYCoordinatesHor(ControlModule::GridHeight + O - 1);
-            } else {
-                probe('X', ControlModule::GridWidth + O - 1);
-                overlay.ListXCoordinatesVer(ControlModule::GridWidth + O - 1);
-            }
-        }
-        DataWindow* dw = qv::NilCheck(DataWindow::Instance(), "DataWindow");
-        if (!p || !dw->isVisible())
+        if (overlay.i == 1)
+            horizontal ? patterns::ReportEndEdgeH() : patterns::ReportEndEdgeV();
+        if (!p || !patterns::DataWindowVisible())
             continue;
-        probe('S', 0);
-        dw->show();
-        dw->raise();
+        patterns::ShowDataWindow();
         // Each pentagon is listed and labelled at its apex, the point of the figure
         // farthest from its base edge, as a triangle is at its apex.
         if (horizontal) {
             ControlModule::y2 = p->A.y;
-            probe('Y', ControlModule::y2);
-            overlay.ListYCoordinatesHor(ControlModule::y2);
-            probe('H', ControlModule::y2);
-            overlay.DrawGridPointsH();
+            patterns::ListH();
         } else {
             ControlModule::x2 = p->A.x;
-            probe('X', ControlModule::x2);
-            overlay.ListXCoordinatesVer(ControlModule::x2);
-            probe('V', ControlModule::x2);
-            overlay.DrawGridPointsV();
+            patterns::ListV();
         }
     }
 }

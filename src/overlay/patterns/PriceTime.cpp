@@ -4,10 +4,8 @@
 #include "overlay/MyOverlay.h"
 
 #include "overlay/Graphics.h"
-#include "util/Fault.h"
+#include "overlay/patterns/Frame.h"
 #include "util/Numbers.h"
-
-#include <limits>
 
 namespace {
 
@@ -17,54 +15,61 @@ constexpr double kLevels[4] = {0.25, 0.75, 0.381966011, 0.618033989};
 struct Label {
     const char* text;
     double x, y; // start and baseline, in picture pixels
+    double wrap; // wrap width; 0 for the labels that the handle's width would break
 };
 
 // Labels stand at fixed places of the overlay picture, measured from its edges and its
 // middle, so that they sit on the lines of the market layout (no border, both axes at the
-// centre, ratio phi). Each is one word, or fits its wrap width, so each is one line.
-void drawLabels(Graphics& pic, Graphics& mask, Integer handle)
+// centre, ratio phi). The labels along the left and bottom edges are given the handle's
+// 8 pixels as their wrap width, narrower than any of their single words: a single word
+// is never broken, so they stand on one line like the others.
+void drawLabels(Graphics& pic, Graphics& mask, double handle)
 {
     const double OW = double(ControlModule::OverlayWidth), OH = double(ControlModule::OverlayHeight);
     const double hw = OW / 2.0, hh = OH / 2.0;
     const double right = double(ControlModule::OverlayWidth - 35);
     const double rightWide = double(ControlModule::OverlayWidth - 40);
     const double bottom = double(ControlModule::OverlayHeight - 3);
-    const double h = double(handle);
 
     const Label large[] = {
-        {"High", 3, h},
-        {"Low", 3, hh - 6},
-        {"High", 3, hh + 15},
-        {"Low", 3, bottom},
-        {"< History-", hw - 56, hh + 15},
-        {"-Projection >", hw + 1, hh + 15},
+        {"High", 3, handle, 0},
+        {"Low", 3, hh - 6, 0},
+        {"High", 3, hh + 15, 0},
+        {"Low", 3, bottom, 0},
+        {"< History-", hw - 56, hh + 15, 200},
+        {"-Projection >", hw + 1, hh + 15, 200},
     };
     const Label small[] = {
-        {" 100.0%", rightWide, 10},
-        {"76.4%", right, hh * 0.236067977 - 2},
-        {"61.8%", right, hh * 0.381966011 - 2},
-        {"50.0%", right, hh * 0.5 - 2},
-        {"38.2%", right, hh * 0.618033989 - 2},
-        {"23.6%", right, hh * 0.763932023 - 2},
-        {" 0.0%", right, hh * 1 - 2},
-        {"23.6%", right, hh * 1.236067977 - 2},
-        {"38.2%", right, hh * 1.381966011 - 2},
-        {"50.0%", right, hh * 1.5 - 2},
-        {"61.8%", right, hh * 1.618033989 - 2},
-        {"76.4%", right, hh * 1.763932023 - 2},
-        {" 100.0%", rightWide, hh * 2 - 2},
-        {"38.2%", hw * 0.382 + 2, bottom},
-        {"61.8%", hw * 0.618 + 2, bottom},
-        {"38.2%", hw * 1.382 - 28, bottom},
-        {"61.8%", hw * 1.618 - 28, bottom},
+        {" 100.0%", rightWide, 10, 200},
+        {"76.4%", right, hh * 0.236067977 - 2, 200},
+        {"61.8%", right, hh * 0.381966011 - 2, 200},
+        {"50.0%", right, hh * 0.5 - 2, 200},
+        {"38.2%", right, hh * 0.618033989 - 2, 200},
+        {"23.6%", right, hh * 0.763932023 - 2, 200},
+        {" 0.0%", right, hh * 1 - 2, 200},
+        {"23.6%", right, hh * 1.236067977 - 2, 200},
+        {"38.2%", right, hh * 1.381966011 - 2, 200},
+        {"50.0%", right, hh * 1.5 - 2, 200},
+        {"61.8%", right, hh * 1.618033989 - 2, 200},
+        {"76.4%", right, hh * 1.763932023 - 2, 200},
+        {" 100.0%", rightWide, hh * 2 - 2, 200},
+        {"38.2%", hw * 0.382 + 2, bottom, 0},
+        {"61.8%", hw * 0.618 + 2, bottom, 0},
+        {"38.2%", hw * 1.382 - 28, bottom, 0},
+        {"61.8%", hw * 1.618 - 28, bottom, 0},
     };
 
     pic.ForeColor = ControlModule::GridColor | 0xFF000000u;
     mask.ForeColor = qRgb(0, 0, 0);
     auto draw = [&](const Label& label) {
         const QString text = QString::fromLatin1(label.text);
-        pic.DrawString(text, label.x, label.y);
-        mask.DrawString(text, label.x, label.y);
+        if (label.wrap > 0) {
+            pic.DrawString(text, label.x, label.y, label.wrap);
+            mask.DrawString(text, label.x, label.y, label.wrap);
+        } else {
+            pic.DrawString(text, label.x, label.y);
+            mask.DrawString(text, label.x, label.y);
+        }
     };
     pic.TextSize = 12;
     mask.TextSize = 12;
@@ -87,24 +92,14 @@ void MyOverlay::xDrawPriceTimeH()
 {
     xDrawInwardH();
 
-    Graphics& pic = *qv::NilCheck(ControlModule::pg.get(), "ControlModule.pg");
-    Graphics& mask = *qv::NilCheck(ControlModule::mg.get(), "ControlModule.mg");
     // The levels are strokes of the grid's pen, whether or not a progression line ran.
-    pic.ForeColor = ControlModule::GridColor | 0xFF000000u;
-    pic.PenHeight = ControlModule::Brush;
-    pic.PenWidth = ControlModule::Brush;
-    mask.ForeColor = qRgb(0, 0, 0);
-    mask.PenHeight = ControlModule::Brush;
-    mask.PenWidth = ControlModule::Brush;
+    patterns::SetStroke();
     const double o = double(ControlModule::GridXYOrigin);
     const double H = double(ControlModule::GridHeight);
     for (double k : kLevels) {
-        ControlModule::x1 = ControlModule::GridXYOrigin;
-        ControlModule::x2 = ControlModule::GridXYOrigin + ControlModule::GridWidth - 1;
-        ControlModule::y1 = qv::TruncClamped(o + H * k - 1.0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        ControlModule::y2 = ControlModule::y1;
-        MyOverlay::DrawLineBoth();
+        patterns::HorizontalAt(qv::TruncClamped(o + H * k - 1.0, -(Integer(1) << 40), Integer(1) << 40));
+        patterns::DrawAgain();
     }
 
-    drawLabels(pic, mask, Handle);
+    drawLabels(*ControlModule::pg, *ControlModule::mg, double(Handle));
 }

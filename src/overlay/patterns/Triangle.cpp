@@ -4,60 +4,20 @@
 #include "overlay/MyOverlay.h"
 
 #include "overlay/Graphics.h"
-#include "util/Fault.h"
+#include "overlay/patterns/Frame.h"
 #include "util/Numbers.h"
-#include "windows/DataWindow.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-// Bounds for positions made from grid sizes alone, which are always finite and small.
-constexpr Integer kLow = -(Integer(1) << 40);
-constexpr Integer kHigh = Integer(1) << 40;
-
-void strokeLine(Integer ax, Integer ay, Integer bx, Integer by)
+// A side from a base corner to the apex: on the picture, then on the mask.
+void side(Integer ax, Integer ay, Integer bx, Integer by)
 {
-    Graphics& pic = *qv::NilCheck(ControlModule::pg.get(), "ControlModule.pg");
-    pic.ForeColor = ControlModule::GridColor | 0xFF000000u;
-    pic.PenHeight = ControlModule::Brush;
-    pic.PenWidth = ControlModule::Brush;
-    pic.DrawLine(double(ax), double(ay), double(bx), double(by));
-    Graphics& mask = *qv::NilCheck(ControlModule::mg.get(), "ControlModule.mg");
-    mask.ForeColor = qRgb(0, 0, 0);
-    mask.PenHeight = ControlModule::Brush;
-    mask.PenWidth = ControlModule::Brush;
-    mask.DrawLine(double(ax), double(ay), double(bx), double(by));
-}
-
-void probe(char kind, Integer position)
-{
-    if (MyOverlay::ReportProbe)
-        MyOverlay::ReportProbe(kind, position);
-}
-
-void reportLine(MyOverlay& overlay, bool horizontal)
-{
-    DataWindow* dw = qv::NilCheck(DataWindow::Instance(), "DataWindow");
-    if (!dw->isVisible())
-        return;
-    probe('S', 0);
-    dw->show();
-    dw->raise();
-    if (horizontal) {
-        ControlModule::y2 = ControlModule::y1;
-        probe('Y', ControlModule::y2);
-        overlay.ListYCoordinatesHor(ControlModule::y2);
-        probe('H', ControlModule::y2);
-        overlay.DrawGridPointsH();
-    } else {
-        ControlModule::x2 = ControlModule::x1;
-        probe('X', ControlModule::x2);
-        overlay.ListXCoordinatesVer(ControlModule::x2);
-        probe('V', ControlModule::x2);
-        overlay.DrawGridPointsV();
-    }
+    patterns::SetStroke();
+    ControlModule::pg->DrawLine(double(ax), double(ay), double(bx), double(by));
+    ControlModule::mg->DrawLine(double(ax), double(ay), double(bx), double(by));
 }
 
 struct Point {
@@ -119,43 +79,34 @@ void drawTriangles(MyOverlay& overlay, bool horizontal, bool inside)
     const Integer count = horizontal ? ControlModule::LineCountH : ControlModule::LineCountV;
     const Integer axis = horizontal ? overlay.AxsH : overlay.AxsV;
     const Integer symmetry = horizontal ? ControlModule::SymmetryH : ControlModule::SymmetryV;
-    const Integer O = ControlModule::GridXYOrigin;
     for (overlay.i = 0; overlay.i <= count - 1; ++overlay.i) {
         const std::optional<Triangle> t = triangle(horizontal, inside, overlay.i, axis);
         if (t) {
             // Only the two slanted sides; the base lies on the grid's edge.
             ControlModule::x1 = t->apex.x;
             ControlModule::y1 = t->apex.y;
-            strokeLine(t->first.x, t->first.y, t->apex.x, t->apex.y);
-            strokeLine(t->second.x, t->second.y, t->apex.x, t->apex.y);
+            side(t->first.x, t->first.y, t->apex.x, t->apex.y);
+            side(t->second.x, t->second.y, t->apex.x, t->apex.y);
         }
-        if (overlay.i == 0) {
-            if (horizontal) {
-                probe('Y', ControlModule::GridHeight + O - 1);
-                overlay.ListYCoordinatesHor(ControlModule::GridHeight + O - 1);
-            } else {
-                probe('X', ControlModule::GridWidth + O - 1);
-                overlay.ListXCoordinatesVer(ControlModule::GridWidth + O - 1);
-            }
-        }
+        if (overlay.i == 0)
+            horizontal ? patterns::ReportEndEdgeH() : patterns::ReportEndEdgeV();
         // The apex's row (column) is the pass's position.
-        if (t)
-            reportLine(overlay, horizontal);
-        if (symmetry == 2) {
+        if (t && patterns::DataWindowVisible()) {
+            patterns::ShowDataWindow();
             if (horizontal) {
-                const Integer c = qv::RoundClamped(double(ControlModule::GridHeight) / 2.0 + double(O), kLow, kHigh) - 1;
-                ControlModule::x1 = O;
-                ControlModule::y1 = c;
-                ControlModule::x2 = ControlModule::GridWidth - 1 + O;
-                ControlModule::y2 = c;
+                ControlModule::y2 = ControlModule::y1;
+                patterns::ListH();
             } else {
-                const Integer c = qv::RoundClamped(double(ControlModule::GridWidth) / 2.0 + double(O), kLow, kHigh) - 1;
-                ControlModule::x1 = c;
-                ControlModule::y1 = O;
-                ControlModule::x2 = c;
-                ControlModule::y2 = ControlModule::GridHeight - 1 + O;
+                ControlModule::x2 = ControlModule::x1;
+                patterns::ListV();
             }
-            strokeLine(ControlModule::x1, ControlModule::y1, ControlModule::x2, ControlModule::y2);
+        }
+        if (symmetry == 2) {
+            if (horizontal)
+                patterns::HorizontalAt(patterns::MiddleRow());
+            else
+                patterns::VerticalAt(patterns::MiddleColumn());
+            patterns::Stroke();
         }
     }
 }
