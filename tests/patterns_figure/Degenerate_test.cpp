@@ -2,6 +2,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"
+#include "windows/DataWindow.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -45,11 +46,14 @@ TEST_F(Degenerate, TinyGridsOddRatiosAndMaximalCountsFinishWithSanePositions)
     const double ratios[] = {0.0, 1.61803398874989, -1.5};
     const Integer counts[] = {0, 2, 999};
     ControlWindow* cw = ControlWindow::Instance();
-    ShowDataWindow();
     for (const Named& g : kGenerators) {
         for (const Size& s : sizes) {
             for (double ratio : ratios) {
                 for (Integer count : counts) {
+                    // Every line is reported while the data window is shown; two lines
+                    // already reach the powers that a ratio of 0 makes infinite, and
+                    // listing a thousand lines each time would only make the test slow.
+                    DataWindow::Instance()->setVisible(count < 999);
                     for (int variant = 0; variant < 2; ++variant) {
                         Canvas(s.w, s.h, s.border, s.brush);
                         ControlModule::Ratio = ratio;

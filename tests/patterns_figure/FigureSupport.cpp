@@ -5,6 +5,7 @@
 #include "windows/DataWindow.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <cmath>
 #include <memory>
 
@@ -54,6 +55,10 @@ void FigureTest::Canvas(Integer w, Integer h, Integer border, Integer brush)
     m->fill(qRgb(255, 255, 255));
     pg = std::make_shared<Graphics>(p);
     mg = std::make_shared<Graphics>(m);
+    // As at the start of every redraw.
+    DataWindow* dw = DataWindow::Instance();
+    dw->DWCoordinatesX->setText(QString());
+    dw->DWCoordinatesY->setText(QString());
     reports.clear();
 }
 

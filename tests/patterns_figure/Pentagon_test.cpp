@@ -1,7 +1,14 @@
 #include "FigureSupport.h"
 
+#include "controlwindow/ControlWindow.h"
+#include "localisation/LanguageModule.h"
+#include "util/Notify.h"
+#include "windows/DataWindow.h"
+
 #include <QImage>
+#include <QLineEdit>
 #include <array>
+#include <set>
 
 namespace {
 struct Pt {
@@ -122,4 +129,27 @@ TEST_F(Pentagon, CountZeroNothingAndRatioOneAGridSizedRectangle)
     EXPECT_TRUE(Outline({{{172, 11}, {10, 10}, {10, 209}, {334, 209}, {333, 10}}}));
     // All three coincide: nothing inside the rectangle below its top side.
     EXPECT_EQ(InkRows(172), (std::vector<int>{11, 209}));
+}
+
+TEST_F(Pentagon, RedrawWithTheDataWindowShownListsTheApexDistances)
+{
+    using namespace LanguageModule;
+    ControlWindow* cw = ControlWindow::Instance();
+    qv::SetText(cw->CWShape, WordPentagon);
+    qv::SetText(cw->CWLineCountV, QStringLiteral("0"));
+    qv::SetText(cw->CWAxisV, WordRight);
+    qv::SetText(cw->CWAxisH, WordBottom);
+    qv::SetText(cw->CWAxisH, WordTop);
+    qv::SetText(cw->CWLineCountH, QStringLiteral("2"));
+    ASSERT_EQ(ControlModule::GridHeight, 200);
+    ASSERT_EQ(ControlModule::GridXYOrigin, 0);
+    DataWindow::Instance()->show();
+    ControlModule::y2 = 150;
+    Overlay().RedrawGrid();
+    // Distances from the top edge: the end edge 200, then the apexes at rows 1 and 77.
+    std::multiset<int> listed;
+    for (const QString& entry : DataWindow::Instance()->DWCoordinatesY->text().split(' ', Qt::SkipEmptyParts))
+        listed.insert(entry.toInt());
+    EXPECT_EQ(listed, (std::multiset<int>{200, 2, 78}));
+    EXPECT_TRUE(Ink(162, 1)); // the apex of the full pentagon
 }
