@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Coordinates beyond this are not drawn: they cannot touch any picture we make.
@@ -186,23 +187,29 @@ void Graphics::DrawString(const QString& text, double x, double y)
 }
 
 namespace {
-// Greedy word wrap of one paragraph into lines no wider than wrap.
-QStringList wrapParagraph(const QString& paragraph, double wrap, const QFontMetricsF& metrics)
+// Greedy word wrap of one paragraph into lines no wider than wrap; stops after maxLines
+// lines, the most that can still be seen.
+QStringList wrapParagraph(const QString& paragraph, double wrap, const QFontMetricsF& metrics, qsizetype maxLines)
 {
     QStringList lines;
-    if (wrap <= 0 || metrics.horizontalAdvance(paragraph) <= wrap) {
+    if (wrap <= 0 || (paragraph.size() < 1000 && metrics.horizontalAdvance(paragraph) <= wrap)) {
         lines << paragraph;
         return lines;
     }
     QString current;
     double currentWidth = 0;
+    // A piece too long to fit any line is not measured whole: it is cut character by
+    // character below, which is right for every piece.
+    const auto measure = [&](const QString& piece) {
+        return piece.size() > 4096 ? std::numeric_limits<double>::infinity() : metrics.horizontalAdvance(piece);
+    };
     const auto flush = [&] {
         lines << current;
         current.clear();
         currentWidth = 0;
     };
     qsizetype k = 0;
-    while (k < paragraph.size()) {
+    while (k < paragraph.size() && lines.size() < maxLines) {
         // The next word with the spaces before it.
         qsizetype end = k;
         while (end < paragraph.size() && paragraph[end] == QLatin1Char(' '))
@@ -211,7 +218,7 @@ QStringList wrapParagraph(const QString& paragraph, double wrap, const QFontMetr
             ++end;
         QString piece = paragraph.mid(k, end - k);
         k = end;
-        double pieceWidth = metrics.horizontalAdvance(piece);
+        double pieceWidth = measure(piece);
         if (currentWidth + pieceWidth <= wrap) {
             current += piece;
             currentWidth += pieceWidth;
@@ -224,7 +231,7 @@ QStringList wrapParagraph(const QString& paragraph, double wrap, const QFontMetr
             while (lead < piece.size() && piece[lead] == QLatin1Char(' '))
                 ++lead;
             piece = piece.mid(lead);
-            pieceWidth = metrics.horizontalAdvance(piece);
+            pieceWidth = measure(piece);
         }
         if (pieceWidth <= wrap) {
             current = piece;
@@ -233,6 +240,8 @@ QStringList wrapParagraph(const QString& paragraph, double wrap, const QFontMetr
         }
         // A word wider than a whole line: as many characters as fit, at least one.
         for (const QChar c : piece) {
+            if (lines.size() >= maxLines)
+                break;
             const double w = metrics.horizontalAdvance(c);
             if (!current.isEmpty() && currentWidth + w > wrap)
                 flush();
@@ -264,7 +273,10 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     double baseline = y;
     const double bottom = double(Height()) + metrics.ascent();
     for (const QString& paragraph : paragraphs) {
-        for (const QString& line : wrapParagraph(paragraph, usable(wrapWidth) ? wrapWidth : 0, metrics)) {
+        if (baseline > bottom)
+            return;
+        const auto visible = qsizetype((bottom - baseline) / step) + 1;
+        for (const QString& line : wrapParagraph(paragraph, usable(wrapWidth) ? wrapWidth : 0, metrics, visible)) {
             if (baseline > bottom)
                 return;
             if (!line.isEmpty())

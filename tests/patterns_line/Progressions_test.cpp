@@ -102,7 +102,7 @@ TEST_F(Generators, OutwardVerticalDrawsItsCentreLineAlsoWithoutLines)
     SymmetryV = 2;
     patterns::SetStroke();
     Overlay().xDrawOutwardV();
-    EXPECT_EQ(OpaqueColumns(100), Rows{99});
+    EXPECT_EQ(OpaqueColumns(100), Rows {99});
     // The other generators draw nothing for a count of 0.
     Canvas(200, 200, 0);
     LineCountH = 0;
@@ -138,7 +138,7 @@ TEST_F(Generators, AWidePenHangsDownFromTheLinesRow)
     LineCountH = 1;
     Ratio = 2;
     Overlay().xDrawInwardH(); // row Round(100 + 10) - 1 = 109
-    EXPECT_EQ(OpaqueRows(100), (Rows{109, 110, 111}));
+    EXPECT_EQ(OpaqueRows(100), (Rows {109, 110, 111}));
 }
 
 namespace {
@@ -151,15 +151,15 @@ TEST_F(Generators, ReportEveryLineToTheDataWindowAsTheyDrawIt)
     Canvas(200, 200, 10, 12);
     LineCountH = LineCountV = 3;
     Overlay().xDrawInwardH();
-    EXPECT_EQ(calls, (Calls{{"ListY", 209}}));
+    EXPECT_EQ(calls, (Calls {{"ListY", 209}}));
     calls.clear();
     Overlay().xDrawOutwardV();
-    EXPECT_EQ(calls, (Calls{{"ListX", 209}}));
+    EXPECT_EQ(calls, (Calls {{"ListX", 209}}));
     calls.clear();
     Overlay().xDrawFibonacciSeriesH();
     EXPECT_TRUE(calls.empty());
     Overlay().xDrawRectanglesV();
-    EXPECT_EQ(calls, (Calls{{"ClearX", 0}}));
+    EXPECT_EQ(calls, (Calls {{"ClearX", 0}}));
 
     ShowDataWindow();
     Canvas(200, 200, 10, 12);
@@ -168,40 +168,45 @@ TEST_F(Generators, ReportEveryLineToTheDataWindowAsTheyDrawIt)
     // with the window brought to the front; the centre line is never reported.
     SymmetryH = 2;
     Overlay().xDrawInwardH();
-    EXPECT_EQ(calls, (Calls{{"ListY", 209}, {"Show", 0}, {"ListY", 71}, {"PointsH", 71}, {"Show", 0}, {"ListY", 47},
-                         {"PointsH", 47}, {"Show", 0}, {"ListY", 33}, {"PointsH", 33}}));
+    EXPECT_EQ(calls,
+        (Calls {{"ListY", 209}, {"Show", 0}, {"ListY", 71}, {"PointsH", 71}, {"Show", 0}, {"ListY", 47},
+            {"PointsH", 47}, {"Show", 0}, {"ListY", 33}, {"PointsH", 33}}));
     calls.clear();
     // Outward from the bottom edge outwards.
     SymmetryH = 1;
     Overlay().AxsH = 1;
     Overlay().xDrawOutwardH();
-    EXPECT_EQ(calls, (Calls{{"ListY", 209}, {"Show", 0}, {"ListY", 188}, {"PointsH", 188}, {"Show", 0},
-                         {"ListY", 154}, {"PointsH", 154}, {"Show", 0}, {"ListY", 98}, {"PointsH", 98}}));
+    EXPECT_EQ(calls,
+        (Calls {{"ListY", 209}, {"Show", 0}, {"ListY", 188}, {"PointsH", 188}, {"Show", 0}, {"ListY", 154},
+            {"PointsH", 154}, {"Show", 0}, {"ListY", 98}, {"PointsH", 98}}));
     calls.clear();
     // Fibonacci: the axis edge first when it is above 0, no end edge, window not raised.
     Overlay().AxsH = 0;
     Overlay().xDrawFibonacciSeriesH();
-    EXPECT_EQ(calls, (Calls{{"ListY", 9}, {"PointsH", 9}, {"ListY", 38}, {"PointsH", 38}, {"ListY", 66},
-                         {"PointsH", 66}, {"ListY", 123}, {"PointsH", 123}}));
+    EXPECT_EQ(calls,
+        (Calls {{"ListY", 9}, {"PointsH", 9}, {"ListY", 38}, {"PointsH", 38}, {"ListY", 66}, {"PointsH", 66},
+            {"ListY", 123}, {"PointsH", 123}}));
     calls.clear();
     Overlay().AxsV = 1;
     Overlay().xDrawFibonacciSeriesV();
-    EXPECT_EQ(calls, (Calls{{"ListX", 209}, {"PointsV", 209}, {"ListX", 180}, {"PointsV", 180}, {"ListX", 152},
-                         {"PointsV", 152}, {"ListX", 95}, {"PointsV", 95}}));
+    EXPECT_EQ(calls,
+        (Calls {{"ListX", 209}, {"PointsV", 209}, {"ListX", 180}, {"PointsV", 180}, {"ListX", 152}, {"PointsV", 152},
+            {"ListX", 95}, {"PointsV", 95}}));
     calls.clear();
     // An axis edge on row 0 or above is not reported.
     Canvas(200, 200, 1, 2);
     LineCountH = 1;
     Overlay().AxsH = 0;
     Overlay().xDrawFibonacciSeriesH();
-    EXPECT_EQ(calls, (Calls{{"ListY", 100}, {"PointsH", 100}}));
+    EXPECT_EQ(calls, (Calls {{"ListY", 100}, {"PointsH", 100}}));
     calls.clear();
     // Equal grid: its list emptied first, then each line with the window raised.
     Canvas(200, 200, 10, 12);
     LineCountV = 3;
     Overlay().xDrawRectanglesV();
-    EXPECT_EQ(calls, (Calls{{"ClearX", 0}, {"Show", 0}, {"ListX", 76}, {"PointsV", 76}, {"Show", 0}, {"ListX", 142},
-                         {"PointsV", 142}, {"Show", 0}, {"ListX", 209}, {"PointsV", 209}}));
+    EXPECT_EQ(calls,
+        (Calls {{"ClearX", 0}, {"Show", 0}, {"ListX", 76}, {"PointsV", 76}, {"Show", 0}, {"ListX", 142},
+            {"PointsV", 142}, {"Show", 0}, {"ListX", 209}, {"PointsV", 209}}));
 }
 
 // Ratios and sizes that leave a formula without a value: what can be drawn is drawn,
@@ -245,9 +250,9 @@ TEST_F(Generators, DegenerateInputsDrawWhatCanBeDrawn)
     Ratio = 0;
     Overlay().xDrawInwardH();
     EXPECT_EQ(OpaqueCount(), 0);
-    EXPECT_EQ(calls, (Calls{{"ListY", 199}}));
+    EXPECT_EQ(calls, (Calls {{"ListY", 199}}));
     Overlay().xDrawOutwardH();
-    EXPECT_EQ(OpaqueRows(50), Rows{199});
+    EXPECT_EQ(OpaqueRows(50), Rows {199});
     // A ratio of -1 makes the outward sum 0 for an odd count: no place for any line.
     Canvas(200, 200, 0);
     LineCountH = 1;
