@@ -7,6 +7,7 @@
 #include "overlay/MyOverlay.h"
 #include "platform/Seams.h"
 #include "util/Notify.h"
+#include "util/Numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +17,8 @@ namespace {
 
 using namespace ControlModule;
 
-void setUp(const QString& shape, const QString& ratio, const QString& progression, const QString& guides)
+void setUp(const QString& shape, const QString& ratio, const QString& progression, const QString& guides,
+    const QString& lines)
 {
     using namespace LanguageModule;
     if (!o) {
@@ -28,8 +30,8 @@ void setUp(const QString& shape, const QString& ratio, const QString& progressio
     qv::SetText(cw->CWAspect, WordVariable2);
     qv::SetText(cw->CWGridWidth, QStringLiteral("1920"));
     qv::SetText(cw->CWGridHeight, QStringLiteral("1080"));
-    qv::SetText(cw->CWLineCountH, QStringLiteral("100"));
-    qv::SetText(cw->CWLineCountV, QStringLiteral("100"));
+    qv::SetText(cw->CWLineCountH, lines);
+    qv::SetText(cw->CWLineCountV, lines);
     qv::SetText(cw->CWAxisH, WordTopBottom);
     qv::SetText(cw->CWAxisV, WordLeftRight);
     qv::SetText(cw->CWShape, shape);
@@ -40,10 +42,10 @@ void setUp(const QString& shape, const QString& ratio, const QString& progressio
 }
 
 void redraw(benchmark::State& state, const QString& shape, const QString& ratio, const QString& progression,
-    const QString& guides)
+    const QString& guides, const QString& lines = QStringLiteral("100"))
 {
-    setUp(shape, ratio, progression, guides);
-    if (GridWidth != 1920 || GridHeight != 1080 || LineCountH != 100) {
+    setUp(shape, ratio, progression, guides, lines);
+    if (GridWidth != 1920 || GridHeight != 1080 || LineCountH != qv::LeadingNumber(lines)) {
         state.SkipWithError("grid not set up");
         return;
     }
@@ -51,15 +53,30 @@ void redraw(benchmark::State& state, const QString& shape, const QString& ratio,
         Overlay().RedrawGrid();
 }
 
+// A redraw and the composition of picture and mask that showing it takes: what one frame
+// of a drag costs.
+void frame(benchmark::State& state, const QString& shape, const QString& ratio, const QString& progression,
+    const QString& guides)
+{
+    setUp(shape, ratio, progression, guides, QStringLiteral("100"));
+    for (auto _ : state) {
+        Overlay().RedrawGrid();
+        benchmark::DoNotOptimize(Overlay().Composed());
+    }
+}
+
 } // namespace
 
 // clang-format off
+// What every redraw costs: clearing, the outline and showing the pictures, without lines.
+BENCHMARK_CAPTURE(redraw, no_lines, LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordInward, QStringLiteral("None"), QStringLiteral("0"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw, phi_inward, LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordInward, QStringLiteral("None"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw, phi_outward, LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordOutward, QStringLiteral("None"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw, fibonacci, LanguageModule::WordRectangle, LanguageModule::WordFibonacciSeries, LanguageModule::WordInward, QStringLiteral("None"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw, equal, LanguageModule::WordRectangle, LanguageModule::Word1, LanguageModule::WordInward, QStringLiteral("None"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw, spiral, LanguageModule::WordSpiral, LanguageModule::WordPhi, LanguageModule::WordInward, QStringLiteral("None"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw, guides_0_500_1000, LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordInward, QStringLiteral("0-500-1000"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frame, equal_shown, LanguageModule::WordRectangle, LanguageModule::Word1, LanguageModule::WordInward, QStringLiteral("0-500-1000"))->Unit(benchmark::kMillisecond);
 // clang-format on
 
 int main(int argc, char** argv)

@@ -39,8 +39,11 @@ void Graphics::plot(int64_t x, int64_t y)
     const int64_t y0 = std::max<int64_t>(y, 0);
     const int64_t x1 = std::min<int64_t>(x + w, Width());
     const int64_t y1 = std::min<int64_t>(y + h, Height());
+    // One detach for the whole stamp, then plain row arithmetic.
+    uchar* bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
     for (int64_t yy = y0; yy < y1; ++yy) {
-        QRgb* line = reinterpret_cast<QRgb*>(m_image->scanLine(int(yy)));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + yy * stride);
         for (int64_t xx = x0; xx < x1; ++xx)
             line[xx] = ForeColor;
     }
@@ -90,8 +93,15 @@ void Graphics::FillRect(double fx, double fy, double fw, double fh)
     const int64_t x1 = std::min<int64_t>(x + w, Width()), y1 = std::min<int64_t>(y + h, Height());
     if (x1 <= x0 || y1 <= y0)
         return;
+    if (x0 == 0 && y0 == 0 && x1 == Width() && y1 == Height()) {
+        // The whole picture, as every redraw clears it: the image's own fill is fastest.
+        m_image->fill(ForeColor);
+        return;
+    }
+    uchar* bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
     for (int64_t yy = y0; yy < y1; ++yy) {
-        QRgb* line = reinterpret_cast<QRgb*>(m_image->scanLine(int(yy)));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + yy * stride);
         std::fill(line + x0, line + x1, ForeColor);
     }
 }

@@ -118,44 +118,76 @@ void OverlayWindow::Close()
     close();
 }
 
-void OverlayWindow::compose()
+void OverlayWindow::compose() const
 {
+    m_composeDue = false;
     if (!m_pict || m_pict->isNull()) {
         m_composed = QImage();
         return;
     }
     const int w = m_pict->width();
     const int h = m_pict->height();
-    QImage out(w, h, QImage::Format_ARGB32);
-    const QImage pict = m_pict->convertToFormat(QImage::Format_RGB32);
+    // The last composition's buffer is reused when nothing else holds it: a fresh one of
+    // the overlay's size at every redraw costs more than composing it.
+    if (m_composed.size() != QSize(w, h) || m_composed.format() != QImage::Format_ARGB32 || !m_composed.isDetached())
+        m_composed = QImage(w, h, QImage::Format_ARGB32);
+    const QImage pict = m_pict->format() == QImage::Format_RGB32 || m_pict->format() == QImage::Format_ARGB32
+                            ? *m_pict
+                            : m_pict->convertToFormat(QImage::Format_RGB32);
     QImage mask;
     if (m_mask && m_mask->size() == m_pict->size())
-        mask = m_mask->convertToFormat(QImage::Format_RGB32);
+        mask = m_mask->format() == QImage::Format_RGB32 || m_mask->format() == QImage::Format_ARGB32
+                   ? *m_mask
+                   : m_mask->convertToFormat(QImage::Format_RGB32);
+    uchar* out = m_composed.bits();
+    const qsizetype outStride = m_composed.bytesPerLine();
     for (int y = 0; y < h; ++y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(pict.constScanLine(y));
         const QRgb* msk = mask.isNull() ? nullptr : reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(out + y * outStride);
+        if (!msk) {
+            for (int x = 0; x < w; ++x)
+                dst[x] = src[x] | 0xFF000000u;
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
-            const int alpha = msk ? 255 - qGray(msk[x]) : 255;
-            dst[x] = qRgba(qRed(src[x]), qGreen(src[x]), qBlue(src[x]), alpha);
+            const QRgb g = msk[x];
+            // alpha = 255 - grey; white and black, the usual mask values, need no sum.
+            const uint alpha = (g & 0xFFFFFFu) == 0xFFFFFFu ? 0u
+                               : (g & 0xFFFFFFu) == 0u        ? 255u
+                                                              : uint(255 - qGray(g));
+            dst[x] = (alpha << 24) | (src[x] & 0xFFFFFFu);
         }
     }
-    m_composed = out;
 }
 
 void OverlayWindow::Update()
 {
-    compose();
-    if (!CompositorActive() && !m_composed.isNull() && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // No compositor: translucency cannot show, so cut the window to the pixels that
-        // are not fully see-through.
-        const QImage alphaMask = m_composed.createAlphaMask();
-        QBitmap bits = QBitmap::fromImage(alphaMask);
-        setMask(QRegion(bits));
+    // The picture and mask are put together when the window is next painted (or read), so
+    // that several redraws within one frame compose only once.
+    m_composeDue = true;
+    if (!CompositorActive() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        compose();
+        if (!m_composed.isNull()) {
+            // No compositor: translucency cannot show, so cut the window to the pixels
+            // that are not fully see-through.
+            const QImage alphaMask = m_composed.createAlphaMask();
+            QBitmap bits = QBitmap::fromImage(alphaMask);
+            setMask(QRegion(bits));
+        } else {
+            clearMask();
+        }
     } else {
         clearMask();
     }
     update();
+}
+
+QImage OverlayWindow::Composed() const
+{
+    if (m_composeDue)
+        compose();
+    return m_composed;
 }
 
 void OverlayWindow::paintEvent(QPaintEvent*)
@@ -163,6 +195,8 @@ void OverlayWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
+    if (m_composeDue)
+        compose();
     if (!m_composed.isNull())
         painter.drawImage(0, 0, m_composed);
 }

@@ -53,7 +53,7 @@ public:
 
     // What the screen shows at a pixel of the window: picture colour with
     // alpha = 255 - mask grey (before the whole-window opacity).
-    QImage Composed() const { return m_composed; }
+    QImage Composed() const;
 
     // True when an X11 compositing manager runs (translucency works); without one the
     // window is shaped to the mask's non-white pixels instead.
@@ -79,7 +79,7 @@ protected:
 private:
     void applyFlags();
     void applyGeometry();
-    void compose();
+    void compose() const;
 
     QRect m_geometry;
     bool m_visible = false;
@@ -93,5 +93,6 @@ private:
     std::optional<QPoint> m_eventScreenPos;
     std::shared_ptr<QImage> m_pict;
     std::shared_ptr<QImage> m_mask;
-    QImage m_composed;
+    mutable QImage m_composed;
+    mutable bool m_composeDue = false; // the pictures changed since the last composition
 };

@@ -6,6 +6,7 @@
 #include "localisation/LanguageModule.h"
 #include "overlay/MyOverlay.h"
 #include "util/Notify.h"
+#include "windows/DataWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,6 +76,7 @@ TEST_F(Redraw, TheEqualGridListsItsLinesOnceForBothEdges)
     expected.emplace_back("ClearY", 0);
     expected.insert(expected.end(), oneSet.begin(), oneSet.end());
     EXPECT_EQ(calls, expected);
+    EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY->text(), QStringLiteral("67  133  200  "));
 }
 
 TEST_F(Redraw, TheSpiralShapeDrawsCutsAndArcs)

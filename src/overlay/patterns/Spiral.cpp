@@ -77,6 +77,7 @@ void drawSpiral(MyOverlay& overlay, bool horizontal)
         return RoundLess1(double(H) * a + (1.0 - 2.0 * a) * double(y) / double(SymmetryH) + origin);
     };
 
+    Integer steps = 0;
     for (Integer n = 1; n <= count; ++n) {
         const bool verticalCut = landscape ? (n % 2 == 1) : (n % 2 == 0);
         const double divisor = std::pow(q, double(exponent(horizontal, landscape, n)));
@@ -113,15 +114,7 @@ void drawSpiral(MyOverlay& overlay, bool horizontal)
             }
             Stroke();
         }
-        overlay.RedrawGridBorder();
-        if (horizontal && SymmetryH == 2) {
-            HorizontalAt(MiddleRow());
-            Stroke();
-        }
-        if (!horizontal && SymmetryV == 2) {
-            VerticalAt(MiddleColumn());
-            Stroke();
-        }
+        ++steps;
 
         if (horizontal == landscape) {
             // H landscape, V portrait.
@@ -136,6 +129,21 @@ void drawSpiral(MyOverlay& overlay, bool horizontal)
             third = start;
             fourth = start;
         }
+    }
+
+    // The outline (and the centre line under symmetry 2) belongs after every step. All
+    // marks share one colour and pen, so drawing them once after the last step leaves the
+    // same pixels and the same end points, without redrawing the outline at every step.
+    if (steps == 0)
+        return;
+    overlay.RedrawGridBorder();
+    if (horizontal && SymmetryH == 2) {
+        HorizontalAt(MiddleRow());
+        Stroke();
+    }
+    if (!horizontal && SymmetryV == 2) {
+        VerticalAt(MiddleColumn());
+        Stroke();
     }
 }
 
