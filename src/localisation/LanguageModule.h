@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 // The vocabulary: the current language's words for options, pattern keys, menu titles
 // and messages. Choices are identified by comparing a control's text with these words,
 // so every comparison uses the words of the language in force. Only the language
@@ -106,5 +108,38 @@ QV_LANGUAGE_WORDS(QV_DECLARE_WORD)
 
 // Puts every word and the language name back to their defaults (used between tests).
 void RestoreDefaultWords();
+
+// The word property of that name ("WordTop" ...), or nullptr when there is none.
+QString* WordByName(const QString& name);
+
+// ---- the language switch ----
+
+// Switches the whole interface to English (the Help menu's English item runs it).
+void LanguageEnglish();
+
+// Applies the table of the language named; true when one ran. A name of no table
+// changes nothing (not even LanguageSetting). What the settings reader calls with the
+// language name a settings file holds.
+bool ApplyLanguage(const QString& name);
+
+// Re-applies the language that LanguageSetting names to the windows that exist, then
+// repaints them. No window is created, shown or hidden for it; a name of no table
+// changes no text.
+void Language1SetWindow();
+
+// Rebuilds the control window's nine option lists from the current words, keeping each
+// list's choice (the row of the same option; a typed text that matches no row stays as
+// typed), then writes the current words into the File, View and Help menu titles.
+void Language1ResetOptions();
+
+// A window calls this when it is created: it takes the texts of the language in force
+// (LanguageSetting), the same texts a full switch writes into it. Does nothing while no
+// table's language is in force.
+void ApplyToWindow(QWidget* window);
+
+// Writes the texts of the menu items whose text tells a state (grid shown or hidden,
+// locked or unlocked, always on top) from the language in force, by the real state.
+// The commands that change such a state call this afterwards.
+void RefreshStateTexts();
 
 } // namespace LanguageModule
