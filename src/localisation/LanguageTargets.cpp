@@ -66,19 +66,19 @@ void setShownText(const LanguageStep& step, QObject* target)
     }
 }
 
+// The tabs of a tab panel are those of its tab bar, whatever kind of panel holds it.
 void setTabCaption(const LanguageStep& step, QObject* target, int tab)
 {
-    if (auto* panel = qobject_cast<QTabWidget*>(target)) {
-        if (tab >= panel->count())
-            missing(step, "no such tab");
-        panel->setTabText(tab, step.text);
-    } else if (auto* bar = qobject_cast<QTabBar*>(target)) {
-        if (tab >= bar->count())
-            missing(step, "no such tab");
-        bar->setTabText(tab, step.text);
-    } else {
+    QTabBar* bar = qobject_cast<QTabBar*>(target);
+    if (auto* panel = qobject_cast<QTabWidget*>(target))
+        bar = panel->tabBar();
+    if (!bar)
+        bar = target->findChild<QTabBar*>();
+    if (!bar)
         unsuitable(step, target);
-    }
+    if (tab >= bar->count())
+        missing(step, "no such tab");
+    bar->setTabText(tab, step.text);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTextEdit>
 
 void LanguageTest::SetUp()
@@ -94,8 +94,16 @@ std::optional<QString> Shown(const LanguageModule::LanguageStep& step)
             return w->toolTip();
         return qobject_cast<QAction*>(control)->toolTip();
     }
-    if (p.startsWith(QLatin1String("tab")))
-        return qobject_cast<QTabWidget*>(control)->tabText(p.mid(3).toInt());
+    if (p.startsWith(QLatin1String("tab"))) {
+        auto* bar = qobject_cast<QTabBar*>(control);
+        if (!bar)
+            bar = control->findChild<QTabBar*>();
+        if (!bar) {
+            ADD_FAILURE() << "no tab bar in " << step.name.toStdString();
+            return QString();
+        }
+        return bar->tabText(p.mid(3).toInt());
+    }
     if (p == QLatin1String("initial"))
         return control->property("InitialValue").toString();
     return shownText(control);
