@@ -90,8 +90,9 @@ TEST_F(LanguageTest, ListsAreRebuiltAndKeepTheirChoice)
 // no row of its own.
 TEST_F(LanguageTest, TypedValuesStayAsTyped)
 {
+    qv::SetText(ListOf("CWShape"), WordFace);  // the face sets the ratio to phi
     qv::SetText(ListOf("CWRatio"), QStringLiteral("1.5"));
-    qv::SetText(ListOf("CWShape"), WordFace);
+    ASSERT_DOUBLE_EQ(ControlModule::Ratio, 1.5);
     LanguageEnglish();
     EXPECT_EQ(qv::TextOf(ListOf("CWRatio")), QStringLiteral("1.5"));
     EXPECT_DOUBLE_EQ(ControlModule::Ratio, 1.5);
