@@ -3,12 +3,11 @@
 #include "app/ControlModule.h"
 #include "localisation/LanguageModule.h"
 #include "localisation/LanguageTargets.h"
-#include "menubar/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "util/Fault.h"
 #include "util/Text.h"
+#include "windows/DataWindow.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -83,6 +82,27 @@ std::map<QString, LanguageTable>& registry()
     return tables;
 }
 
+// The data window keeps its unit as the word that named it when it was chosen; the
+// coordinate lists compare it with the words in force, so it must follow a switch or
+// the lists go blank. True when it changed.
+bool followUnit(const WordValues& before)
+{
+    DataWindow* dw = DataWindow::Existing();
+    if (!dw)
+        return false;
+    for (const char* word : {"WordPixels", "WordPercent", "WordUser"}) {
+        const QString name = QString::fromLatin1(word);
+        if (!qv::SameText(dw->DisplayChoice, before.value(name)))
+            continue;
+        const QString now = *WordByName(name);
+        if (dw->DisplayChoice == now)
+            return false;
+        dw->DisplayChoice = now;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LanguageTable ParseTable(const QByteArray& json)
@@ -146,7 +166,10 @@ void RunTable(const LanguageTable& table)
                 ApplyWindowStep(step, window);
         }
     }
+    const bool unitChanged = followUnit(before);
     RebuildOptionLists(before);
+    if (unitChanged && ControlModule::o)
+        ControlModule::o->RedrawGrid();
 }
 
 void ApplyTableToWindow(const LanguageTable& table, QWidget* window)

@@ -148,4 +148,26 @@ TEST_F(LanguageTest, NewWindowTakesTheTextsOfAFullSwitch)
     EXPECT_EQ(probe->findChild<QLabel*>("First")->text(), QStringLiteral("design"));
 }
 
+// The data window's unit is kept as a word; it follows the switch, so the coordinate
+// lists do not go blank.
+TEST_F(LanguageTest, DataWindowUnitFollowsTheSwitch)
+{
+    struct Case {
+        int button;
+        const char* before;
+        const char* after;
+    } cases[] = {{1, "Prozent", "Percent"}, {0, "Pixel", "Pixels"}};
+    DataWindow* dw = DataWindow::Existing();
+    ASSERT_TRUE(dw);
+    for (const Case& c : cases) {
+        RestoreDefaultWords();
+        dw->SelectDisplayMode(c.button);
+        ASSERT_EQ(dw->DisplayChoice, QString::fromLatin1(c.before));
+        LanguageEnglish();
+        EXPECT_EQ(dw->DisplayChoice, QString::fromLatin1(c.after));
+        EXPECT_FALSE(dw->DWCoordinatesY->text().isEmpty()) << c.after;
+        EXPECT_FALSE(dw->DWCoordinatesX->text().isEmpty()) << c.after;
+    }
+}
+
 #include "Switch_test.moc"
