@@ -1,6 +1,7 @@
 // The control palette's own window events: opening, closing, minimising and restoring,
 // resizing, and the mouse over the window.
 #include "controlwindow/ControlWindow.h"
+#include "localisation/LanguageModule.h"
 
 #include "app/ControlModule.h"
 #include "overlay/MyOverlay.h"
@@ -63,6 +64,8 @@ void ControlWindow::Open()
         handler();
     if (OpenStepProbe)
         OpenStepProbe(this);
+    // A palette made after a language switch takes the texts of the language in force.
+    LanguageModule::ApplyToWindow(this);
     Event_Open();
     show();
 }

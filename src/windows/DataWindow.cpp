@@ -142,6 +142,8 @@ void DataWindow::Event_Open()
         ControlModule::LaunchOverlay();
         return;
     }
+    // A window made after a language switch takes the texts of the language in force.
+    LanguageModule::ApplyToWindow(this);
     move(int(ControlModule::PositionDWLeft), int(ControlModule::PositionDWTop));
     DisplayChoice = LanguageModule::WordPixels;
     SelectDisplayMode(0);

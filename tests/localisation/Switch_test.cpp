@@ -121,20 +121,14 @@ TEST_F(LanguageTest, NewWindowTakesTheTextsOfAFullSwitch)
     const LanguageTable& english = *FindTable(QStringLiteral("English"));
     LanguageEnglish();
     std::map<QString, QString> afterSwitch;
-    int differs = 0;
     for (const LanguageStep& s : english.steps)
         if (s.owner == QLatin1String("DataWindow"))
             afterSwitch[s.name + u'/' + s.property] = Shown(s).value_or(QStringLiteral("<absent>"));
 
+    // A data window made after the switch takes the same texts as it opens.
     delete DataWindow::Existing();
     DataWindow* fresh = DataWindow::Instance();
     ASSERT_TRUE(fresh);
-    for (const LanguageStep& s : english.steps)
-        if (s.owner == QLatin1String("DataWindow"))
-            differs += Shown(s).value_or(QString()) != afterSwitch[s.name + u'/' + s.property];
-    EXPECT_GT(differs, 0);  // a new window starts with its design texts
-
-    ApplyToWindow(fresh);
     for (const LanguageStep& s : english.steps) {
         if (s.owner == QLatin1String("DataWindow")) {
             EXPECT_EQ(Shown(s).value_or(QString()), afterSwitch[s.name + u'/' + s.property])
