@@ -50,42 +50,6 @@ void ControlWindow::CWBorderArrow_Up() {}
 void ControlWindow::CWBorderBttn_Action() {}
 bool ControlWindow::CWBorderBttn_MouseWheel(int, int, int, int) { return false; }
 
-// Axes
-void ControlWindow::CWAxisHBttn_Action() {}
-bool ControlWindow::CWAxisHBttn_MouseWheel(int, int, int, int) { return false; }
-void ControlWindow::CWAxisVBttn_Action() {}
-bool ControlWindow::CWAxisVBttn_MouseWheel(int, int, int, int) { return false; }
-
-// Progression
-void ControlWindow::CWProgressionHBttn_Action() {}
-void ControlWindow::CWProgressionVBttn_Action() {}
-
-// Orientation
-void ControlWindow::CWOrientationBttn_Action() {}
-bool ControlWindow::CWOrientationBttn_MouseWheel(int, int, int, int) { return false; }
-
-// Border type
-void ControlWindow::CWBorderTypeBttn_Action() {}
-bool ControlWindow::CWBorderTypeBttn_MouseWheel(int, int, int, int) { return false; }
-
-// Aspect and aspect lock
-void ControlWindow::CWAspectBttn_Action() {}
-bool ControlWindow::CWAspectBttn_MouseWheel(int, int, int, int) { return false; }
-void ControlWindow::CWAspectLockBttn_Action() {}
-
-// Line ratio
-void ControlWindow::CWRatioBttn_Action() {}
-void ControlWindow::CWGridWidthArrow1_Down() {}
-void ControlWindow::CWGridWidthArrow1_Up() {}
-
-// Shape
-void ControlWindow::CWShapeBttn_Action() {}
-
-// Guide lines
-void ControlWindow::CWCrossBttn_Action() {}
-bool ControlWindow::CWCrossBttn_MouseWheel(int, int, int, int) { return false; }
-void ControlWindow::CWCrossBttn_MouseEnter() {}
-
 // Colour and transparency
 bool ControlWindow::CWColor_MouseDown(int, int) { return false; }
 void ControlWindow::CWColorBttn_Action() {}

@@ -21,92 +21,6 @@
 using namespace ControlModule;
 using qv::SameText;
 
-void ControlWindow::CWAspect_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWAspect);
-    float value;
-    if (SameText(text, WordVariable2))
-        value = 0.0f;
-    else if (SameText(text, Word1Phi))
-        value = 0.618034f;
-    else if (SameText(text, Word11))
-        value = 1.0f;
-    else if (SameText(text, WordDigital4x3))
-        value = 0.75f;
-    else if (SameText(text, WordDigital16x9))
-        value = 0.5625f;
-    else if (SameText(text, WordDigital16x10))
-        value = 0.625f;
-    else if (SameText(text, WordPhoto4x6))
-        value = 0.6666667f;
-    else if (SameText(text, WordPhoto5x7))
-        value = 0.71428573f;
-    else if (SameText(text, WordPhoto8x10))
-        value = 0.8f;
-    else if (SameText(text, WordPhoto11x14))
-        value = 0.78571427f;
-    else if (SameText(text, WordPaper3x5))
-        value = 0.6f;
-    else if (SameText(text, WordPaper85x11))
-        value = 0.77272725f;
-    else if (SameText(text, WordPaper85x14))
-        value = 0.60714287f;
-    else if (SameText(text, WordPaper11x17))
-        value = 0.64705884f;
-    else if (SameText(text, WordPaperA4))
-        value = 0.7070707f;
-    else
-        value = float(qv::LeadingNumber(text));
-    if (!std::isfinite(value))
-        value = 0.0f;
-    Aspect = double(value);
-    Overlay().ResizeGrid(0, 0);
-    Overlay().RedrawGrid();
-}
-
-void ControlWindow::CWAxisH_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWAxisH);
-    SymmetryH = 1;
-    if (SameText(text, WordTop))
-        AxisH = 0;
-    else if (SameText(text, WordBottom))
-        AxisH = 1;
-    else if (SameText(text, WordTopBottom))
-        AxisH = 2;
-    else if (SameText(text, WordNone))
-        AxisH = 3;
-    else if (SameText(text, WordCenter)) {
-        AxisH = 2;
-        SymmetryH = 2;
-    } else
-        AxisH = 0;
-    Overlay().RedrawGrid();
-}
-
-void ControlWindow::CWAxisV_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWAxisV);
-    SymmetryV = 1;
-    if (SameText(text, WordLeft))
-        AxisV = 0;
-    else if (SameText(text, WordRight))
-        AxisV = 1;
-    else if (SameText(text, WordLeftRight))
-        AxisV = 2;
-    else if (SameText(text, WordNone))
-        AxisV = 3;
-    else if (SameText(text, WordCenter)) {
-        AxisV = 2;
-        SymmetryV = 2;
-    } else
-        AxisV = 0;
-    Overlay().RedrawGrid();
-}
-
 void ControlWindow::CWBorder_TextChange()
 {
     const Integer old = Border;
@@ -118,12 +32,6 @@ void ControlWindow::CWBorder_TextChange()
         overlay.ResizeGrid(2 * (Border - old), 2 * (Border - old));
     }
     overlay.RedrawGrid();
-}
-
-void ControlWindow::CWBorderType_TextChanged()
-{
-    BorderType = qv::TextOf(CWBorderType);
-    Overlay().RedrawGrid();
 }
 
 void ControlWindow::CWBrush_TextChange()
@@ -170,98 +78,6 @@ void ControlWindow::CWLineCountV_TextChange()
     Overlay().RedrawGrid();
 }
 
-void ControlWindow::CWOrientation_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWOrientation);
-    Orientation = SameText(text, WordPortrait) ? 1 : 0;
-    MyOverlay& overlay = Overlay();
-    if ((Orientation == 0 && GridHeight > GridWidth) || (Orientation == 1 && GridWidth > GridHeight)) {
-        const Integer oldW = GridWidth, oldH = GridHeight;
-        GridWidth = oldH;
-        GridHeight = oldW;
-        overlay.ResizeGrid(oldH - oldW, oldW - oldH);
-    }
-    overlay.ResizeGrid(0, 0);
-}
-
-void ControlWindow::CWProgressionH_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWProgressionH);
-    ProgressionH = SameText(text, WordInward) ? 1 : SameText(text, WordOutward) ? 2 : 0;
-    Overlay().RedrawGrid();
-}
-
-void ControlWindow::CWProgressionV_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWProgressionV);
-    ProgressionV = SameText(text, WordInward) ? 1 : SameText(text, WordOutward) ? 2 : 0;
-    Overlay().RedrawGrid();
-}
-
-void ControlWindow::CWRatio_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWRatio);
-    double value;
-    if (SameText(text, WordPhi))
-        value = 1.618033988749895;
-    else if (SameText(text, WordSqRootPhi))
-        value = 1.272019649514069;
-    else if (SameText(text, WordMarquardtRatio))
-        value = 1.1739849967053284;
-    else if (SameText(text, WordSilverRatio))
-        value = 1.3247179577;
-    else if (SameText(text, WordFibonacciSeries))
-        value = 1.1235;
-    else if (SameText(text, WordPhiSquared))
-        value = 2.618033988749895;
-    else if (SameText(text, Word1))
-        value = 1;
-    else if (SameText(text, Word2))
-        value = 2;
-    else if (SameText(text, Word3))
-        value = 3;
-    else if (SameText(text, WordSqRoot2))
-        value = 1.4142135623730951;
-    else if (SameText(text, WordSqRoot3))
-        value = 1.7320508075688772;
-    else if (SameText(text, WordSqRoot5))
-        value = 2.23606797749979;
-    else {
-        value = qv::LeadingNumber(text);
-        // A ratio below 1 is taken as its inverse; 0 and nonsense leave no usable ratio.
-        if (value > 0 && value < 1)
-            value = 1.0 / value;
-        if (!std::isfinite(value) || value <= 0)
-            value = 1;
-    }
-    Ratio = value;
-    RatioHold = value;
-    Overlay().RedrawGrid();
-}
-
-void ControlWindow::CWShape_TextChanged()
-{
-    using namespace LanguageModule;
-    const QString text = qv::TextOf(CWShape);
-    if (SameText(text, WordLevinDental)) {
-        qv::SetText(CWRatio, WordPhi);
-        if (CWLineCountH->text() > QStringLiteral("2"))
-            qv::SetText(CWLineCountH, QStringLiteral("2"));
-        qv::SetText(CWAxisH, WordBottom);
-        if (SameText(qv::TextOf(CWAxisV), WordLeftRight))
-            qv::SetText(CWAxisV, WordCenter);
-    } else if (SameText(text, WordOval)) {
-        qv::SetText(CWBorderType, WordLightOnly);
-    } else if (SameText(text, WordSpiral) || SameText(text, WordPentagon) || SameText(text, WordFace)) {
-        qv::SetText(CWRatio, WordPhi);
-    }
-    Overlay().RedrawGrid();
-}
-
 void ControlWindow::CWTransparency_ValueChanged()
 {
     Overlay().SetAlpha(double(CWTransparency->value()) / 100.0);
@@ -296,5 +112,3 @@ void ControlWindow::CWColor_Paint(QPainter& g)
 // The hidden "descriptions" option is kept by nothing; its click changes nothing.
 void ControlWindow::CWWidthSetting_Action() {}
 
-// The pointer moving over the guide-line button changes nothing; only entering it does.
-void ControlWindow::CWCrossBttn_MouseMove(int, int) {}
