@@ -1,6 +1,8 @@
 #include "util/Numbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <cstdlib>
 #include <limits>
 
@@ -42,17 +44,25 @@ double LeadingNumber(const QString& text)
             i = e;
         }
     }
-    // Build the C-locale number by hand-picked characters so that the user's locale
-    // (decimal comma) can never change the result.
-    std::string number(s + start, s + i);
+    // from_chars reads in the C locale whatever the process's locale is.
+    const char* first = s + start + ((s[start] == '+') ? 1 : 0);
+    const char* last = s + i;
     double value = 0.0;
-    try {
-        std::size_t used = 0;
-        value = std::stod(number, &used);
-    } catch (const std::out_of_range&) {
-        value = (number[0] == '-') ? -std::numeric_limits<double>::infinity()
-                                   : std::numeric_limits<double>::infinity();
-    } catch (const std::invalid_argument&) {
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to hold reads as zero, too large as infinity, each with its sign.
+        const std::string_view text(s + start, i - start);
+        const std::size_t e = text.find_first_of("eE");
+        const bool negativeExponent = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+        const std::string_view whole = text.substr(0, std::min(text.find('.'), e));
+        const bool wholeIsZero = whole.find_first_of("123456789") == std::string_view::npos;
+        const bool negative = s[start] == '-';
+        if (negativeExponent || (e == std::string_view::npos && wholeIsZero))
+            value = negative ? -0.0 : 0.0;
+        else
+            value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    } else if (ec != std::errc()) {
         value = 0.0;
     }
     return value;

@@ -29,6 +29,9 @@ TEST(LeadingNumber, IgnoresTheUsersLocaleAndOverflowsToInfinity)
     EXPECT_DOUBLE_EQ(qv::LeadingNumber(QStringLiteral("2.25")), 2.25);
     QLocale::setDefault(before);
     EXPECT_TRUE(std::isinf(qv::LeadingNumber(QStringLiteral("1e999"))));
+    EXPECT_LT(qv::LeadingNumber(QStringLiteral("-1e999")), 0);
+    EXPECT_DOUBLE_EQ(qv::LeadingNumber(QStringLiteral("1e-999")), 0.0);
+    EXPECT_LT(std::fabs(qv::LeadingNumber(QStringLiteral("1e-320"))), 1e-300);
 }
 
 TEST(FormatMask, WritesThroughNumberPatterns)
