@@ -1,5 +1,6 @@
 #include "platform/Seams.h"
 
+#include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -135,6 +136,14 @@ int Dialogs::Ask(QWidget* parent, const QString& title, const QString& text, con
 bool Dialogs::OpenUrl(const QString& url)
 {
     return QDesktopServices::openUrl(QUrl(url));
+}
+
+std::optional<QRgb> Dialogs::PickColor(QWidget* parent, const QString& prompt, QRgb initial)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(initial), parent, prompt);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen.rgb() | 0xFF000000u;
 }
 
 bool Dialogs::PageSetup(QWidget* parent, QPrinter* printer)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,9 @@ public:
     // Returns the index of the button pressed.
     virtual int Ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons);
     virtual bool OpenUrl(const QString& url);
+    // The colour picker, opened at a preselected colour; the chosen colour (opaque), or
+    // nothing when cancelled.
+    virtual std::optional<QRgb> PickColor(QWidget* parent, const QString& prompt, QRgb initial);
     // The printer's page setup and print dialogs; false when cancelled.
     virtual bool PageSetup(QWidget* parent, QPrinter* printer);
     virtual bool Print(QWidget* parent, QPrinter* printer);
