@@ -9,6 +9,7 @@
 #include "palette/PaletteWindow.h"
 #include "platform/Seams.h"
 #include "util/Notify.h"
+#include "util/Numbers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
