@@ -38,12 +38,8 @@ protected:
     {
         PropsTest::SetUp();
         platform::SetDialogsForTest(&answers);
-        // The View menu's items are named; where the menu bar does not hold them yet, the
-        // test gives it items of those names so that their texts can be read.
-        for (const char* name : {"GridLock", "GridVisible"}) {
-            if (!MenuItem(QString::fromLatin1(name)))
-                CWMenuBar()->addAction(QStringLiteral("?"))->setObjectName(QString::fromLatin1(name));
-        }
+        for (const char* name : {"GridLock", "GridVisible"})
+            ASSERT_NE(MenuItem(QString::fromLatin1(name)), nullptr) << name;
     }
     void TearDown() override
     {
