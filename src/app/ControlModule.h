@@ -2,6 +2,7 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -128,12 +129,19 @@ void RestoreBuiltInDefaults();
 void LaunchOverlay();
 void OpenDefaultSub();
 void ResetAllSub();
-void SaveSubSharedCode();
-void OpenSubSharedCode();
+// The settings file's writer and reader. Each answers false, with the reason in `error`
+// when given, for a file that could not be written, or could not be read or is no
+// settings file; a file that is refused changes nothing.
+bool SaveSubSharedCode(QString* error = nullptr);
+bool OpenSubSharedCode(QString* error = nullptr);
 void SaveSettingsSub();
 void OpenSettingsSub();
 void SaveDefaultSub();
 void CWDimensionSet();
 void DataWindowOpenSub();
+
+// Seam for tests: replaces how the settings reader puts a file's language in force
+// (LanguageModule::Language1SetWindow); an empty function restores it.
+void SetLanguageApplierForTest(std::function<void()> applier);
 
 } // namespace ControlModule
