@@ -141,7 +141,7 @@ void CWDimensionSet();
 void DataWindowOpenSub();
 
 // Seam for tests: replaces how the settings reader puts a file's language in force
-// (LanguageModule::Language1SetWindow); an empty function restores it.
-void SetLanguageApplierForTest(std::function<void()> applier);
+// (LanguageModule::ApplyLanguage, true when a table ran); an empty function restores it.
+void SetLanguageApplierForTest(std::function<bool(const QString&)> applier);
 
 } // namespace ControlModule

@@ -38,7 +38,7 @@ constexpr int kPaletteWidth = 190;
 // place on any screen and would not fit the window calls.
 constexpr Integer kMaxCoordinate = 1'000'000;
 
-std::function<void()> g_languageApplier;
+std::function<bool(const QString&)> g_languageApplier;
 
 QString appDataFolder()
 {
@@ -116,10 +116,18 @@ void resetChecked(QCheckBox* box, bool checked)
         qv::SetChecked(box, checked);
 }
 
-// Gives the window and its tab panel a palette mode's height.
+// The control window's place and size, as the window reports and takes them.
+int paletteLeft(ControlWindow* cw) { return cw->x(); }
+int paletteTop(ControlWindow* cw) { return cw->y(); }
+int paletteWidth(ControlWindow* cw) { return cw->width(); }
+void setPaletteLeft(ControlWindow* cw, int left) { cw->move(left, cw->y()); }
+void setPaletteTop(ControlWindow* cw, int top) { cw->move(cw->x(), top); }
+void setPaletteWidth(ControlWindow* cw, int width) { cw->resize(width, cw->height()); }
+
+// Gives the window, then its tab panel, a palette mode's size.
 void sizePalette(ControlWindow* cw, int width, int height)
 {
-    cw->resize(width, cw->height());
+    setPaletteWidth(cw, width);
     cw->resize(cw->width(), height);
     cw->TabPanel->resize(cw->TabPanel->width(), height);
 }
@@ -157,8 +165,8 @@ SettingsFile::Record captureSettings()
     r.Language = LanguageModule::LanguageSetting;
     r.CrossHair = CWCrossHair;
     r.Shape = qv::TextOf(cw->CWShape);
-    r.ControlLeft = float(cw->x());
-    r.ControlTop = float(cw->y());
+    r.ControlLeft = float(paletteLeft(cw));
+    r.ControlTop = float(paletteTop(cw));
     DataWindow* dw = DataWindow::Instance();
     r.DataLeft = float(dw->x());
     r.DataTop = float(dw->y());
@@ -175,14 +183,14 @@ void applySettings(const SettingsFile::Record& r)
 
     // The option texts are words of the language that was in force when the file was
     // written. That language is put in force first, so that the lists' handlers know
-    // the words; a file therefore opens to the same choices under any language.
-    const QString languageBefore = LanguageSetting;
-    LanguageSetting = r.Language;
-    if (!qv::SameText(languageBefore, r.Language)) {
+    // the words; a file therefore opens to the same choices under any language. Its
+    // table stores its name in LanguageSetting; a name of no table leaves the language
+    // in force, and its name, as they are.
+    if (!qv::SameText(LanguageSetting, r.Language)) {
         if (g_languageApplier)
-            g_languageApplier();
+            g_languageApplier(r.Language);
         else
-            Language1SetWindow();
+            ApplyLanguage(r.Language);
     }
 
     qv::SetText(cw()->CWAspect, r.Aspect);
@@ -213,9 +221,9 @@ void applySettings(const SettingsFile::Record& r)
         qv::SetText(cw()->CWShape, WordRectangle);
     // 1.0, 2.0, 3.0 and 4.0 stand for "leave the window where it is".
     if (r.ControlLeft != 1.0f)
-        cw()->move(coordinate(r.ControlLeft), cw()->y());
+        setPaletteLeft(cw(), coordinate(r.ControlLeft));
     if (r.ControlTop != 2.0f)
-        cw()->move(cw()->x(), coordinate(r.ControlTop));
+        setPaletteTop(cw(), coordinate(r.ControlTop));
     if (r.DataLeft != 3.0f)
         DataWindow::Instance()->move(coordinate(r.DataLeft), DataWindow::Instance()->y());
     PositionDWLeft = coordinate(r.DataLeft);
@@ -254,8 +262,8 @@ void applySettings(const SettingsFile::Record& r)
             break;
         }
     }
-    if (cw()->width() < kPaletteWidth)
-        cw()->resize(kPaletteWidth, cw()->height());
+    if (paletteWidth(cw()) < kPaletteWidth)
+        setPaletteWidth(cw(), kPaletteWidth);
 
     Border = qv::TruncClamped(qv::LeadingNumber(keptBorder), 0, MyOverlay::kMaxSide / 2);
     GridWidth = qv::TruncClamped(qv::LeadingNumber(cw()->CWGridWidth->text()), 0, MyOverlay::kMaxSide);
@@ -270,7 +278,7 @@ void applySettings(const SettingsFile::Record& r)
 
 } // namespace
 
-void SetLanguageApplierForTest(std::function<void()> applier)
+void SetLanguageApplierForTest(std::function<bool(const QString&)> applier)
 {
     g_languageApplier = std::move(applier);
 }
@@ -475,8 +483,8 @@ void ResetAllSub()
 void CWDimensionSet()
 {
     ControlWindow* cw = ControlWindow::Instance();
-    if (cw->width() < kPaletteWidth)
-        cw->resize(kPaletteWidth, cw->height());
+    if (paletteWidth(cw) < kPaletteWidth)
+        setPaletteWidth(cw, kPaletteWidth);
     struct Step {
         const char* from;
         int height;

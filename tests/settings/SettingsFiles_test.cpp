@@ -325,6 +325,7 @@ TEST_F(SettingsFiles, AFileOpensToTheSameChoicesInAnotherLanguage)
     qv::SetText(cw()->CWRatio, WordSqRoot2);
     qv::SetText(cw()->CWShape, WordTriangleInside);
     qv::SetText(cw()->CWAspect, Word11);
+    Overlay().GridCenter();
     const std::string english = RestoredState();
     FileActive = path(QStringLiteral("english.qvs"));
     ASSERT_TRUE(SaveSubSharedCode());
@@ -357,6 +358,14 @@ TEST_F(SettingsFiles, AFileOpensToTheSameChoicesInAnotherLanguage)
     EXPECT_EQ(RestoredState(), synthetic);
     EXPECT_EQ(AxisH, 1);
     EXPECT_EQ(qv::TextOf(cw()->CWShape), SyntheticWord(QStringLiteral("Triangle Inside")));
+
+    // A language of no table (a damaged name) leaves the language in force and its name.
+    Record unknown = *SettingsFile::Decode(readFile(FileActive));
+    unknown.Language = QStringLiteral("Klingon");
+    writeFile(FileActive, SettingsFile::Encode(unknown));
+    ASSERT_TRUE(OpenSubSharedCode());
+    EXPECT_EQ(LanguageSetting, QStringLiteral("Synthetic"));
+    EXPECT_EQ(AxisH, 1);
     EXPECT_TRUE(unhandled.empty());
 }
 

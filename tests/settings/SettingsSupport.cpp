@@ -224,11 +224,11 @@ void rebuild(QComboBox* box, const QStringList& rows)
 
 } // namespace
 
-void PutLanguageInForce(const QString& name)
+bool PutLanguageInForce(const QString& name)
 {
     const bool synthetic = name == QStringLiteral("Synthetic");
     if (!synthetic && name != QStringLiteral("English"))
-        return; // no table of that name
+        return false; // no table of that name
     LanguageModule::LanguageSetting = name;
 #define QV_TEST_WORD(word, def) \
     LanguageModule::word = synthetic ? SyntheticWord(QStringLiteral(def)) : QStringLiteral(def);
@@ -238,9 +238,10 @@ void PutLanguageInForce(const QString& name)
     const std::vector<QComboBox*> lists = OptionLists();
     for (size_t k = 0; k < lists.size(); ++k)
         rebuild(lists[k], rows[k]);
+    return true;
 }
 
 void InstallTestLanguages()
 {
-    ControlModule::SetLanguageApplierForTest([] { PutLanguageInForce(LanguageModule::LanguageSetting); });
+    ControlModule::SetLanguageApplierForTest(PutLanguageInForce);
 }

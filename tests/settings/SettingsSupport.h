@@ -64,5 +64,5 @@ std::vector<QComboBox*> OptionLists();
 // text. Putting a language in force writes its words and rebuilds the nine lists from
 // them, keeping each list's choice by row (a typed text that is no row stays as typed).
 QString SyntheticWord(const QString& englishWord);
-void PutLanguageInForce(const QString& name); // "English" or "Synthetic"
+bool PutLanguageInForce(const QString& name); // "English" or "Synthetic"; false for others
 void InstallTestLanguages();                   // makes the settings reader use the above
