@@ -25,7 +25,6 @@
 #include <QSaveFile>
 #include <QSlider>
 #include <QStandardPaths>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace ControlModule {
@@ -116,19 +115,11 @@ void resetChecked(QCheckBox* box, bool checked)
         qv::SetChecked(box, checked);
 }
 
-// The control window's place and size, as the window reports and takes them.
-int paletteLeft(ControlWindow* cw) { return cw->x(); }
-int paletteTop(ControlWindow* cw) { return cw->y(); }
-int paletteWidth(ControlWindow* cw) { return cw->width(); }
-void setPaletteLeft(ControlWindow* cw, int left) { cw->move(left, cw->y()); }
-void setPaletteTop(ControlWindow* cw, int top) { cw->move(cw->x(), top); }
-void setPaletteWidth(ControlWindow* cw, int width) { cw->resize(width, cw->height()); }
-
 // Gives the window, then its tab panel, a palette mode's size.
 void sizePalette(ControlWindow* cw, int width, int height)
 {
-    setPaletteWidth(cw, width);
-    cw->resize(cw->width(), height);
+    cw->SetWidth(width);
+    cw->SetHeight(height);
     cw->TabPanel->resize(cw->TabPanel->width(), height);
 }
 
@@ -165,8 +156,8 @@ SettingsFile::Record captureSettings()
     r.Language = LanguageModule::LanguageSetting;
     r.CrossHair = CWCrossHair;
     r.Shape = qv::TextOf(cw->CWShape);
-    r.ControlLeft = float(paletteLeft(cw));
-    r.ControlTop = float(paletteTop(cw));
+    r.ControlLeft = float(cw->Left());
+    r.ControlTop = float(cw->Top());
     DataWindow* dw = DataWindow::Instance();
     r.DataLeft = float(dw->x());
     r.DataTop = float(dw->y());
@@ -221,9 +212,9 @@ void applySettings(const SettingsFile::Record& r)
         qv::SetText(cw()->CWShape, WordRectangle);
     // 1.0, 2.0, 3.0 and 4.0 stand for "leave the window where it is".
     if (r.ControlLeft != 1.0f)
-        setPaletteLeft(cw(), coordinate(r.ControlLeft));
+        cw()->SetLeft(coordinate(r.ControlLeft));
     if (r.ControlTop != 2.0f)
-        setPaletteTop(cw(), coordinate(r.ControlTop));
+        cw()->SetTop(coordinate(r.ControlTop));
     if (r.DataLeft != 3.0f)
         DataWindow::Instance()->move(coordinate(r.DataLeft), DataWindow::Instance()->y());
     PositionDWLeft = coordinate(r.DataLeft);
@@ -262,8 +253,8 @@ void applySettings(const SettingsFile::Record& r)
             break;
         }
     }
-    if (paletteWidth(cw()) < kPaletteWidth)
-        setPaletteWidth(cw(), kPaletteWidth);
+    if (cw()->Width() < kPaletteWidth)
+        cw()->SetWidth(kPaletteWidth);
 
     Border = qv::TruncClamped(qv::LeadingNumber(keptBorder), 0, MyOverlay::kMaxSide / 2);
     GridWidth = qv::TruncClamped(qv::LeadingNumber(cw()->CWGridWidth->text()), 0, MyOverlay::kMaxSide);
@@ -483,8 +474,8 @@ void ResetAllSub()
 void CWDimensionSet()
 {
     ControlWindow* cw = ControlWindow::Instance();
-    if (paletteWidth(cw) < kPaletteWidth)
-        setPaletteWidth(cw, kPaletteWidth);
+    if (cw->Width() < kPaletteWidth)
+        cw->SetWidth(kPaletteWidth);
     struct Step {
         const char* from;
         int height;

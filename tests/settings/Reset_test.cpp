@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
-#include <QTabWidget>
 #include <QToolButton>
 
 using namespace ControlModule;
@@ -70,7 +69,7 @@ TEST_F(Reset, EndsAtTheBuiltInGridFromEveryStartingState)
         DefaultSettings = true;
         const QString language = LanguageModule::LanguageSetting;
         const QString mode = CWHeight;
-        const QSize paletteSize = cw()->size();
+        const QSize paletteSize = QSize(cw()->Width(), cw()->Height());
         DataWindow::Instance()->move(210, 220);
 
         ResetAllSub();
@@ -135,7 +134,7 @@ TEST_F(Reset, EndsAtTheBuiltInGridFromEveryStartingState)
         // Left alone.
         EXPECT_EQ(LanguageModule::LanguageSetting, language);
         EXPECT_EQ(CWHeight, mode);
-        EXPECT_EQ(cw()->size(), paletteSize);
+        EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), paletteSize);
         EXPECT_TRUE(cw()->CWIndicator->isChecked());
         EXPECT_TRUE(GridLockStatus);
         EXPECT_TRUE(Pentagram);

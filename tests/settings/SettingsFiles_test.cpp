@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSlider>
-#include <QTabWidget>
 
 using namespace ControlModule;
 using SettingsFile::Record;
@@ -62,7 +61,8 @@ TEST_F(SettingsFiles, WrittenFileMatchesTheFieldTableByteForByte)
     Overlay().SetGridColor(qRgb(0xFF, 0xCC, 0x00));
     CWDimensionSet(); // "Advanced"
     CWCrossHair = QStringLiteral("HorVer");
-    cw()->move(20, 30);
+    cw()->SetLeft(20);
+    cw()->SetTop(30);
     DataWindow::Instance()->move(250, 120);
     PositionDWLeft = 250;
     PositionDWTop = 120;
@@ -122,7 +122,8 @@ TEST_F(SettingsFiles, WrittenFileMatchesTheFieldTableByteForByte)
     // one included.
     const std::string before = RestoredState();
     Overlay().Move(500, 500);
-    cw()->move(70, 80);
+    cw()->SetLeft(70);
+    cw()->SetTop(80);
     DataWindow::Instance()->move(10, 10);
     Overlay().SetGridColor(qRgb(1, 2, 3));
     qv::SetChecked(cw()->CWIndicator, false);
@@ -147,7 +148,8 @@ TEST_F(SettingsFiles, RoundTripThroughTheControlsRestoresEverySetting)
     qv::SetChecked(cw()->CWIndicator, false);
     Overlay().Move(600, 300);
     Overlay().SetGridColor(qRgb(9, 9, 9));
-    cw()->move(40, 50);
+    cw()->SetLeft(40);
+    cw()->SetTop(50);
     DataWindow::Instance()->move(60, 70);
     CWCrossHair = QStringLiteral("None");
     Overlay().GridCenter();
@@ -164,7 +166,8 @@ TEST_F(SettingsFiles, ReaderHonoursTheFieldsSpecialValues)
 {
     Launch();
     const Record base = currentRecord(path(QStringLiteral("base.qvs")));
-    cw()->move(33, 44);
+    cw()->SetLeft(33);
+    cw()->SetTop(44);
     DataWindow::Instance()->move(55, 66);
 
     struct Case {
@@ -174,9 +177,9 @@ TEST_F(SettingsFiles, ReaderHonoursTheFieldsSpecialValues)
     };
     const Case cases[] = {
         {"control left exactly 1.0 stays, top moves", [](Record& r) { r.ControlLeft = 1.0f; r.ControlTop = 2.5f; },
-         [] { EXPECT_EQ(cw()->pos(), QPoint(33, 2)); }},
+         [] { EXPECT_EQ(QPoint(cw()->Left(), cw()->Top()), QPoint(33, 2)); }},
         {"control left 1.5 moves to 1, top 2.0 stays", [](Record& r) { r.ControlLeft = 1.5f; r.ControlTop = 2.0f; },
-         [] { EXPECT_EQ(cw()->pos(), QPoint(1, 44)); }},
+         [] { EXPECT_EQ(QPoint(cw()->Left(), cw()->Top()), QPoint(1, 44)); }},
         {"data window 3.0 and 4.0 stay, positions still stored", [](Record& r) { r.DataLeft = 3.0f; r.DataTop = 4.0f; },
          [] {
              EXPECT_EQ(DataWindow::Instance()->pos(), QPoint(55, 66));
@@ -200,13 +203,13 @@ TEST_F(SettingsFiles, ReaderHonoursTheFieldsSpecialValues)
              EXPECT_EQ(cw()->CWColor->grab().toImage().pixel(3, 3), 0xFFFFCC00u);
          }},
         {"Icons", [](Record& r) { r.PaletteMode = QStringLiteral("Icons"); },
-         [] { EXPECT_EQ(cw()->size(), QSize(190, 672)); EXPECT_EQ(cw()->TabPanel->height(), 672); }},
+         [] { EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 672)); EXPECT_EQ(cw()->TabPanel->height(), 672); }},
         {"Basic is 277 when read", [](Record& r) { r.PaletteMode = QStringLiteral("Basic"); },
-         [] { EXPECT_EQ(cw()->size(), QSize(190, 277)); EXPECT_EQ(cw()->TabPanel->height(), 277); }},
+         [] { EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 277)); EXPECT_EQ(cw()->TabPanel->height(), 277); }},
         {"Advanced is 421 when read", [](Record& r) { r.PaletteMode = QStringLiteral("advanced"); },
-         [] { EXPECT_EQ(cw()->size(), QSize(190, 421)); }},
+         [] { EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 421)); }},
         {"Expert is 539 when read", [](Record& r) { r.PaletteMode = QStringLiteral("Expert"); },
-         [] { EXPECT_EQ(cw()->size(), QSize(190, 539)); EXPECT_EQ(CWHeight, QStringLiteral("Expert")); }},
+         [] { EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 539)); EXPECT_EQ(CWHeight, QStringLiteral("Expert")); }},
         {"top-most off", [](Record& r) { r.TopMost = false; }, [] { EXPECT_FALSE(platform::IsTopMost(cw())); }},
         {"top-most on", [](Record& r) { r.TopMost = true; }, [] { EXPECT_TRUE(platform::IsTopMost(cw())); }},
         {"a title of exactly 255 bytes comes back whole",
@@ -221,7 +224,8 @@ TEST_F(SettingsFiles, ReaderHonoursTheFieldsSpecialValues)
         r.DataLeft = 3.0f;
         r.DataTop = 4.0f;
         c.edit(r);
-        cw()->move(33, 44);
+        cw()->SetLeft(33);
+        cw()->SetTop(44);
         writeFile(path(QStringLiteral("case.qvs")), SettingsFile::Encode(r));
         FileActive = path(QStringLiteral("case.qvs"));
         QString error;
@@ -230,17 +234,15 @@ TEST_F(SettingsFiles, ReaderHonoursTheFieldsSpecialValues)
     }
 
     // A palette mode that is none of the four changes only a width below 190.
-    cw()->resize(150, 300);
-    const int heightBefore = cw()->height();
-    if (cw()->width() == 150) {
-        Record r = base;
-        r.PaletteMode = QStringLiteral("Huge");
-        writeFile(path(QStringLiteral("case.qvs")), SettingsFile::Encode(r));
-        ASSERT_TRUE(OpenSubSharedCode());
-        EXPECT_EQ(cw()->width(), 190);
-        EXPECT_EQ(cw()->height(), heightBefore);
-        EXPECT_EQ(CWHeight, QStringLiteral("Huge"));
-    }
+    cw()->SetWidth(150);
+    cw()->SetHeight(300);
+    ASSERT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(150, 300));
+    Record r = base;
+    r.PaletteMode = QStringLiteral("Huge");
+    writeFile(path(QStringLiteral("case.qvs")), SettingsFile::Encode(r));
+    ASSERT_TRUE(OpenSubSharedCode());
+    EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 300));
+    EXPECT_EQ(CWHeight, QStringLiteral("Huge"));
     EXPECT_TRUE(unhandled.empty());
 }
 

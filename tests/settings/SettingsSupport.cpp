@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTabWidget>
 
 QString AnsweredDialogs::SaveFile(QWidget*, const QString& title, const QString& suggested, const QString& filter)
 {
@@ -101,7 +100,8 @@ void ChangeEverything()
     CWDimensionSet(); // "Expert"
     CWCrossHair = QStringLiteral("Diag-382a");
     qv::SetText(ControlWindow::Instance()->CWShape, WordTriangleInside);
-    ControlWindow::Instance()->move(15, 25);
+    ControlWindow::Instance()->SetLeft(15);
+    ControlWindow::Instance()->SetTop(25);
     DataWindow::Instance()->move(300, 200);
     PositionDWLeft = 300;
     PositionDWTop = 200;
@@ -164,7 +164,7 @@ std::string RestoredState()
     add("mask", QStringLiteral("%1x%2").arg(m->width()).arg(m->height()));
     // The palette's size is left out: reading a mode gives heights one or two pixels
     // short of stepping to it, by design.
-    add("control window", QStringLiteral("%1,%2").arg(cw->x()).arg(cw->y()));
+    add("control window", QStringLiteral("%1,%2").arg(cw->Left()).arg(cw->Top()));
     if (DataWindow* dw = DataWindow::Existing())
         add("data window", QStringLiteral("%1,%2").arg(dw->x()).arg(dw->y()));
     add("PositionDW", QStringLiteral("%1,%2").arg(PositionDWLeft).arg(PositionDWTop));

@@ -5,7 +5,6 @@
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 
-#include <QTabWidget>
 #include <QToolButton>
 
 using namespace ControlModule;
@@ -24,7 +23,7 @@ TEST_F(SizeModes, TheModeButtonStepsBasicAdvancedExpertIconsAndBack)
     Launch();
     ControlWindow* cw = ControlWindow::Instance();
     ASSERT_EQ(CWHeight, QStringLiteral("Basic"));
-    EXPECT_EQ(cw->height(), 277); // as laid out
+    EXPECT_EQ(cw->Height(), 277); // as laid out
     countRedraws();
     struct Step {
         int height;
@@ -35,8 +34,8 @@ TEST_F(SizeModes, TheModeButtonStepsBasicAdvancedExpertIconsAndBack)
         SCOPED_TRACE(step.mode);
         redraws = 0;
         cw->CWAppWidthBttn->click();
-        EXPECT_EQ(cw->width(), 190);
-        EXPECT_EQ(cw->height(), step.height);
+        EXPECT_EQ(cw->Width(), 190);
+        EXPECT_EQ(cw->Height(), step.height);
         EXPECT_EQ(cw->TabPanel->height(), step.height);
         EXPECT_EQ(CWHeight, QString::fromLatin1(step.mode));
         EXPECT_GT(redraws, 0);
@@ -49,17 +48,17 @@ TEST_F(SizeModes, AnUnknownModeOnlyWidensANarrowWindowAndStillRedraws)
     Launch();
     ControlWindow* cw = ControlWindow::Instance();
     CWHeight = QStringLiteral("Huge");
-    cw->setMinimumSize(0, 0);
-    cw->resize(150, 300);
-    ASSERT_EQ(cw->size(), QSize(150, 300));
+    cw->SetWidth(150);
+    cw->SetHeight(300);
+    ASSERT_EQ(QSize(cw->Width(), cw->Height()), QSize(150, 300));
     countRedraws();
     CWDimensionSet();
-    EXPECT_EQ(cw->size(), QSize(190, 300));
+    EXPECT_EQ(QSize(cw->Width(), cw->Height()), QSize(190, 300));
     EXPECT_EQ(CWHeight, QStringLiteral("Huge"));
     EXPECT_GT(redraws, 0);
     redraws = 0;
     CWDimensionSet();
-    EXPECT_EQ(cw->size(), QSize(190, 300));
+    EXPECT_EQ(QSize(cw->Width(), cw->Height()), QSize(190, 300));
     EXPECT_GT(redraws, 0);
 }
 
@@ -69,5 +68,5 @@ TEST_F(SizeModes, ModeNamesCompareIgnoringCase)
     CWHeight = QStringLiteral("EXPERT");
     CWDimensionSet();
     EXPECT_EQ(CWHeight, QStringLiteral("Icons"));
-    EXPECT_EQ(ControlWindow::Instance()->height(), 672);
+    EXPECT_EQ(ControlWindow::Instance()->Height(), 672);
 }
