@@ -136,6 +136,8 @@ TEST_F(Notes, AGridSideOfZeroLeavesTheQuotientsWithoutAValue)
 TEST_F(Notes, NotesAreDrawnInTheGridColourOnPictureAndMask)
 {
     Aspect = 0;
+    // A band without the outer line, so that only the notes are opaque.
+    qv::SetText(cw()->CWBorderType, LanguageModule::WordLightOnly);
     qv::SetText(cw()->CWBorder, QStringLiteral("50"));
     qv::SetText(cw()->CWGridTitle, QStringLiteral("Quorvane"));
     const int titleWidth = int(std::ceil([] {
@@ -168,6 +170,8 @@ TEST_F(Notes, NotesAreDrawnInTheGridColourOnPictureAndMask)
 TEST_F(Notes, TitlesAndFootersOfAnyLengthDrawInsideThePicture)
 {
     Aspect = 0;
+    // A band without the outer line, so that only the notes are opaque.
+    qv::SetText(cw()->CWBorderType, LanguageModule::WordLightOnly);
     qv::SetText(cw()->CWBorder, QStringLiteral("30"));
     const QString words = QStringLiteral("golden ratio ").repeated(1500);
     const QString oneWord = QString(20000, QLatin1Char('W'));
