@@ -106,11 +106,6 @@ inline QString LanguageSetting;
 QV_LANGUAGE_WORDS(QV_DECLARE_WORD)
 #undef QV_DECLARE_WORD
 
-// Applies the table of the language named; true when one ran. A name of no table
-// changes nothing (not even LanguageSetting). What the settings reader calls with the
-// language name a settings file holds.
-bool ApplyLanguage(const QString& name);
-
 // Puts every word and the language name back to their defaults (used between tests).
 void RestoreDefaultWords();
 

@@ -371,6 +371,32 @@ TEST_F(SettingsFiles, AFileOpensToTheSameChoicesInAnotherLanguage)
     EXPECT_TRUE(unhandled.empty());
 }
 
+TEST_F(SettingsFiles, AnEnglishFileOpensInASessionWhereNoLanguageWasApplied)
+{
+    // Saved under the English table, whose words for these rows differ from the
+    // built-in ones ("Top/Bottom", not "Top&Bottom").
+    Launch();
+    LanguageModule::LanguageEnglish();
+    qv::SetText(cw()->CWAxisH, LanguageModule::WordTopBottom);
+    qv::SetText(cw()->CWAxisV, LanguageModule::WordLeftRight);
+    ASSERT_EQ(qv::TextOf(cw()->CWAxisH), QStringLiteral("Top/Bottom"));
+    FileActive = path(QStringLiteral("english.qvs"));
+    ASSERT_TRUE(SaveSubSharedCode());
+
+    // A new session with the built-in words: reading puts the English table in force
+    // before the lists take the file's texts.
+    ResetProgramState();
+    Launch();
+    ASSERT_TRUE(LanguageModule::LanguageSetting.isEmpty());
+    FileActive = path(QStringLiteral("english.qvs"));
+    ASSERT_TRUE(OpenSubSharedCode());
+    EXPECT_EQ(LanguageModule::LanguageSetting, QStringLiteral("English"));
+    EXPECT_EQ(qv::TextOf(cw()->CWAxisH), QStringLiteral("Top/Bottom"));
+    EXPECT_EQ(AxisH, 2);
+    EXPECT_EQ(AxisV, 2);
+    EXPECT_TRUE(unhandled.empty());
+}
+
 TEST_F(SettingsFiles, SaveAndOpenCommandsAskForAFileAndKeepTheDefaultFlag)
 {
     Launch();
