@@ -154,18 +154,20 @@ TEST_F(LineCounts, WheelStepsWithoutBoundsOverFieldAndButton)
             EXPECT_EQ(*g.count, 102);
 
             // A sideways scroll changes nothing; the handlers never claim the wheel.
-            using Wheel = bool (ControlWindow::*)(int, int, int, int);
             const bool overField = over == g.field;
             const bool horizontal = g.field == w->CWLineCountH;
-            const Wheel handler = horizontal ? (overField ? &ControlWindow::CWLineCountH_MouseWheel
-                                                          : &ControlWindow::CWLineCountHBttn_MouseWheel)
-                                             : (overField ? &ControlWindow::CWLineCountV_MouseWheel
-                                                          : &ControlWindow::CWLineCountVBttn_MouseWheel);
+            auto handler = [&](int deltaX, int deltaY) {
+                if (horizontal)
+                    return overField ? w->CWLineCountH_MouseWheel(0, 0, deltaX, deltaY)
+                                     : w->CWLineCountHBttn_MouseWheel(0, 0, deltaX, deltaY);
+                return overField ? w->CWLineCountV_MouseWheel(0, 0, deltaX, deltaY)
+                                 : w->CWLineCountVBttn_MouseWheel(0, 0, deltaX, deltaY);
+            };
             RedrawWatch sideways;
-            EXPECT_FALSE((w->*handler)(0, 0, 3, 0));
+            EXPECT_FALSE(handler(3, 0));
             EXPECT_EQ(g.field->text(), "102");
             EXPECT_FALSE(sideways.redrawn());
-            EXPECT_FALSE((w->*handler)(0, 0, 0, 4)); // the size of the delta does not matter
+            EXPECT_FALSE(handler(0, 4)); // the size of the delta does not matter
             EXPECT_EQ(*g.count, 101);
         }
     }
