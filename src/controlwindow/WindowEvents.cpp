@@ -5,6 +5,8 @@
 
 #include "app/ControlModule.h"
 #include "overlay/MyOverlay.h"
+#include "palette/PaletteHelpWindow.h"
+#include "palette/PaletteWindow.h"
 #include "platform/OverlayWindow.h"
 #include "platform/Seams.h"
 #include "util/Fault.h"
@@ -32,11 +34,12 @@ struct Auxiliary {
     QWidget* (*window)();
 };
 
-// The about box, the palette window and its help window do not exist yet: until they
-// come there is nothing of theirs to hide or show.
+// The about box does not exist yet: until it comes there is nothing of it to hide or
+// show. The palette window and its help window are taken only when they exist: making
+// the palette window would show it and take the overlay away.
 QWidget* aboutBoxWindow() { return nullptr; }
-QWidget* paletteWindow() { return nullptr; }
-QWidget* paletteHelpWindow() { return nullptr; }
+QWidget* paletteWindow() { return PaletteWindow::Existing(); }
+QWidget* paletteHelpWindow() { return PaletteHelpWindow::Existing(); }
 QWidget* dataWindow() { return DataWindow::Instance(); }
 
 std::array<Auxiliary, 4> auxiliaries()

@@ -6,6 +6,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"
 #include "overlay/MyOverlay.h"
+#include "palette/PaletteHelpWindow.h"
+#include "palette/PaletteWindow.h"
 #include "platform/Seams.h"
 #include "util/Fault.h"
 #include "windows/DataWindow.h"
@@ -22,6 +24,10 @@ void ResetProgramState()
     }
     if (DataWindow* dw = DataWindow::Existing())
         delete dw;
+    if (PaletteWindow* pw = PaletteWindow::Existing())
+        delete pw;
+    if (PaletteHelpWindow* ph = PaletteHelpWindow::Existing())
+        delete ph;
     delete ControlModule::o;
     ControlModule::o = nullptr;
     delete ControlModule::SplashO;
