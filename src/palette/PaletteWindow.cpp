@@ -287,7 +287,9 @@ void PaletteWindow::HelpPaletteBttn_Action()
         PaletteHelpWindow* help = PaletteHelpWindow::Instance();
         qv::SetText(need(help->PWInstructions, "PaletteHelpWindow.PWInstructions"), text);
         help->update();
-        Language1SetWindow();
+        // Every window already carries the language in force (it took it when it was made
+        // or when the language was switched), so nothing is re-applied here: doing so
+        // would write the row captions over the colour read-outs of this window.
     }
     PaletteHelpWindow* help = PaletteHelpWindow::Instance();
     if (help->isVisible()) {
