@@ -177,7 +177,14 @@ void applySettings(const SettingsFile::Record& r)
     // the words; a file therefore opens to the same choices under any language. Its
     // table stores its name in LanguageSetting; a name of no table leaves the language
     // in force, and its name, as they are.
-    if (!qv::SameText(LanguageSetting, r.Language)) {
+    // A file written before any language was chosen holds the built-in words; those are
+    // put in force for the reading, and the language in force is applied again at the
+    // end, which carries every list's choice over into its words.
+    const QString languageInForce = LanguageSetting;
+    const bool builtInWords = r.Language.isEmpty() && !languageInForce.isEmpty();
+    if (builtInWords) {
+        RestoreDefaultWords();
+    } else if (!qv::SameText(LanguageSetting, r.Language)) {
         if (g_languageApplier)
             g_languageApplier(r.Language);
         else
@@ -265,6 +272,13 @@ void applySettings(const SettingsFile::Record& r)
     OverlayWidth = overlay.Width();
     OverlayHeight = overlay.Height();
     overlay.GridCenter();
+
+    if (builtInWords) {
+        if (g_languageApplier)
+            g_languageApplier(languageInForce);
+        else
+            ApplyLanguage(languageInForce);
+    }
 }
 
 } // namespace

@@ -397,6 +397,33 @@ TEST_F(SettingsFiles, AnEnglishFileOpensInASessionWhereNoLanguageWasApplied)
     EXPECT_TRUE(unhandled.empty());
 }
 
+TEST_F(SettingsFiles, AFileWrittenBeforeAnyLanguageWasChosenKeepsItsChoicesUnderEnglish)
+{
+    // Saved with the built-in words ("Top&Bottom") and no language name.
+    Launch();
+    ASSERT_TRUE(LanguageModule::LanguageSetting.isEmpty());
+    qv::SetText(cw()->CWAxisH, LanguageModule::WordTopBottom);
+    qv::SetText(cw()->CWAxisV, LanguageModule::WordLeftRight);
+    ASSERT_EQ(qv::TextOf(cw()->CWAxisH), QStringLiteral("Top&Bottom"));
+    FileActive = path(QStringLiteral("builtin.qvs"));
+    ASSERT_TRUE(SaveSubSharedCode());
+
+    // Read under English, whose words for these rows differ: the choices stay, shown in
+    // English, and English stays in force.
+    ResetProgramState();
+    Launch();
+    LanguageModule::LanguageEnglish();
+    FileActive = path(QStringLiteral("builtin.qvs"));
+    ASSERT_TRUE(OpenSubSharedCode());
+    EXPECT_EQ(LanguageModule::LanguageSetting, QStringLiteral("English"));
+    EXPECT_EQ(LanguageModule::WordTopBottom, QStringLiteral("Top/Bottom"));
+    EXPECT_EQ(qv::TextOf(cw()->CWAxisH), QStringLiteral("Top/Bottom"));
+    EXPECT_EQ(qv::TextOf(cw()->CWAxisV), QStringLiteral("Left/Right"));
+    EXPECT_EQ(AxisH, 2);
+    EXPECT_EQ(AxisV, 2);
+    EXPECT_TRUE(unhandled.empty());
+}
+
 TEST_F(SettingsFiles, SaveAndOpenCommandsAskForAFileAndKeepTheDefaultFlag)
 {
     Launch();
