@@ -1,6 +1,7 @@
 // The lock, visibility and palette buttons, the toolbar and the Options page.
 #include "PropsSupport.h"
 
+#include "app/FileTypes.h"
 #include "localisation/LanguageModule.h"
 #include "menubar/CWMenu.h"
 #include "windows/DataWindow.h"
@@ -9,7 +10,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QSet>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -20,10 +24,10 @@ namespace {
 // Dialog answers from the test; records the addresses handed to the browser.
 class Answers : public platform::Dialogs {
 public:
-    QString savePath;
+    QString savePath, openPath;
     QStringList opened;
     QString SaveFile(QWidget*, const QString&, const QString&, const QString&) override { return savePath; }
-    QString OpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString OpenFile(QWidget*, const QString&, const QString&) override { return openPath; }
     void Message(QWidget*, const QString&, const QString&) override {}
     bool OpenUrl(const QString& url) override
     {
@@ -160,6 +164,56 @@ TEST_F(Tools, ResetReturnsToTheDefaultsAndShowsTheGridAgain)
         EXPECT_TRUE(overlay().Visible());
         type(w->CWLineCountH, QStringLiteral("7"));
     }
+}
+
+TEST_F(Tools, SettingsButtonsGoThroughTheDialogsAndTheResetFollowsTheLastDefaults)
+{
+    const QString defaults = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                             + QStringLiteral("/Quorvane/default.qvs");
+    QFile::remove(defaults);
+    // The default file must not outlive the test, whatever happens in it.
+    const std::unique_ptr<const QString, void (*)(const QString*)> removeAfter(
+        &defaults, [](const QString* file) { QFile::remove(*file); });
+    _InitFileTypes(); // as the process start does, before the application exists
+    QTemporaryDir dir;
+    type(w->CWLineCountH, QStringLiteral("7"));
+    answers.savePath = dir.filePath(QStringLiteral("mine.qvs"));
+    w->CWFileWriteBttn->click();
+    ASSERT_TRUE(QFileInfo::exists(answers.savePath));
+    EXPECT_FALSE(ControlModule::DefaultSettings);
+
+    type(w->CWLineCountH, QStringLiteral("9"));
+    answers.openPath = answers.savePath;
+    w->CWFileReadBttn->click();
+    EXPECT_EQ(w->CWLineCountH->text(), "7");
+    EXPECT_EQ(ControlModule::LineCountH, 7);
+
+    // After the settings were kept as the defaults, the reset reads them again ...
+    type(w->CWLineCountH, QStringLiteral("5"));
+    ControlModule::SaveDefaultSub();
+    ASSERT_TRUE(ControlModule::DefaultSettings);
+    type(w->CWLineCountH, QStringLiteral("8"));
+    w->CWResetBttn->click();
+    EXPECT_EQ(ControlModule::LineCountH, 5);
+    // ... and after a named file was saved, it goes to the built-in values.
+    w->CWFileWriteBttn->click();
+    type(w->CWLineCountH, QStringLiteral("8"));
+    w->CWResetBttn->click();
+    EXPECT_EQ(ControlModule::LineCountH, 2);
+}
+
+TEST_F(Tools, FourClicksOfThePaletteModeButtonComeBackToTheStart)
+{
+    const QString mode = ControlModule::CWHeight;
+    const int height = w->Height();
+    QStringList modes;
+    for (int k = 0; k < 4; ++k) {
+        w->CWAppWidthBttn->click();
+        modes << ControlModule::CWHeight;
+    }
+    EXPECT_EQ(QSet<QString>(modes.begin(), modes.end()).size(), 4);
+    EXPECT_EQ(ControlModule::CWHeight, mode);
+    EXPECT_NEAR(w->Height(), height, 1); // stepping gives the basic mode one pixel more
 }
 
 TEST_F(Tools, TheDataWindowButtonShowsAndHidesItWithRoomForItsLabels)
