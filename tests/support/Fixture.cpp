@@ -10,7 +10,11 @@
 #include "palette/PaletteWindow.h"
 #include "platform/Seams.h"
 #include "util/Fault.h"
+#include "windows/AboutBox.h"
 #include "windows/DataWindow.h"
+#include "windows/ScreenScalingWindow.h"
+#include "windows/SupportWindow.h"
+#include "windows/ZoomWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,6 +32,10 @@ void ResetProgramState()
         delete pw;
     if (PaletteHelpWindow* ph = PaletteHelpWindow::Existing())
         delete ph;
+    delete AboutBox::Existing();
+    delete ZoomWindow::Existing();
+    delete ScreenScalingWindow::Existing();
+    delete SupportWindow::Existing();
     delete ControlModule::o;
     ControlModule::o = nullptr;
     delete ControlModule::SplashO;
