@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QWidget>
 #include <ostream>
 #include <vector>
 
@@ -48,6 +49,15 @@ inline void SettleBoxes()
     ControlWindow* cw = ControlWindow::Instance();
     for (QComboBox* box : {cw->CWAspect, cw->CWAxisH, cw->CWAxisV, cw->CWBorderType})
         qv::RunHandler(box);
+}
+
+// The next control that the Tab key reaches.
+inline QWidget* NextTabStop(QWidget* from)
+{
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
 }
 
 // Closed windows go at the next turn of the event loop.

@@ -117,8 +117,8 @@ TEST_F(ZoomTest, LayoutNamesTextsAndPlaces)
     EXPECT_FALSE(z->EnterButton->isDefault());
     EXPECT_FALSE(z->ZoomCloseButton->isDefault());
     // Focus runs in creation order: label, field, Enter, Close.
-    EXPECT_EQ(z->ZoomFactorPercent->nextInFocusChain(), z->EnterButton);
-    EXPECT_EQ(z->EnterButton->nextInFocusChain(), z->ZoomCloseButton);
+    EXPECT_EQ(aux::NextTabStop(z->ZoomFactorPercent), z->EnterButton);
+    EXPECT_EQ(aux::NextTabStop(z->EnterButton), z->ZoomCloseButton);
 }
 
 TEST_F(ZoomTest, PercentagesScaleGridAndBorderAboutTheCorner)
