@@ -7,8 +7,10 @@
 #include "windows/DataWindow.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -55,6 +57,27 @@ QFont SystemFont(int pixelSize, bool bold)
     return font;
 }
 
+void FitText(QLabel* label, int width)
+{
+    const int w = width > 0 ? width : label->width();
+    const int h = label->height();
+    const QString text = label->text();
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        if (label->wordWrap())
+            return metrics.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, text).height() <= h;
+        return metrics.horizontalAdvance(text) <= w && metrics.height() <= h;
+    };
+    QFont font = label->font();
+    const int designSize = font.pixelSize();
+    for (int stretch = 100; !fits(font) && stretch > 75; stretch -= 5)
+        font.setStretch(stretch - 5);
+    // Not below two thirds of the design size: a text still too long is cut as designed.
+    while (!fits(font) && font.pixelSize() > std::max(6, designSize * 2 / 3))
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
 } // namespace qv
 
 namespace {
@@ -95,7 +118,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 
 QString AboutBox::DesignNotice()
 {
-    const QChar cr(13);
+    // Paragraphs apart by an empty line; a label breaks lines at a line feed.
+    const QChar cr(10);
     return QStringLiteral("Copyright 2008-2022 Quorvane Software. All rights reserved.") + cr + cr
            + QStringLiteral("Quorvane is developed by the Quorvane development team.") + cr + cr
            + QStringLiteral("Please send comments, suggestions and problem reports to ") + qv::SupportMailAddress()
@@ -118,6 +142,8 @@ AboutBox::AboutBox()
     QVBuildCode = makeLabel(this, "QVBuildCode", QStringLiteral("2022.07.04"), 16, 34, 70, 14, qv::SystemFont(9),
                             false);
     AWNoticeText = makeLabel(this, "AWNoticeText", DesignNotice(), 15, 54, 250, 257, qv::SystemFont(11), true);
+    for (QLabel* label : {Version, QVBuildCode, AWNoticeText})
+        qv::FitText(label);
 
     AWEmailBttn = makeButton(this, "AWEmailBttn", "Email", 15);
     AWDownloadBttn = makeButton(this, "AWDownloadBttn", "Download", 105);

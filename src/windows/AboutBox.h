@@ -20,6 +20,11 @@ QString MailLink(const QString& address);     // "mailto:" link, the address per
 // size; both never depend on the display's DPI.
 QFont TahomaFont(int pixelSize);
 QFont SystemFont(int pixelSize, bool bold = false);
+
+// Narrows a label's face, then lowers its size, until its text fits the label's height
+// and the given width (the label's own when 0), so a wider face than the one the window
+// was laid out in cuts no text off. A text that fits keeps the design face.
+void FitText(QLabel* label, int width = 0);
 } // namespace qv
 
 // The about box: product name and edition, build code, notice, and the Email, Download and

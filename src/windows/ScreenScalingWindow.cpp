@@ -41,6 +41,10 @@ QLineEdit* makeField(QWidget* parent, const char* name, int left, int top, const
     field->setFrame(true);
     field->setEnabled(enabled);
     setBackground(field, background);
+    // The read-only fields show their numbers in black, readable on the grey.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    field->setPalette(palette);
     return field;
 }
 
@@ -53,6 +57,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, int left,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
+    qv::FitText(label);
     return label;
 }
 

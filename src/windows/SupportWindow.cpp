@@ -173,7 +173,10 @@ SupportWindow::SupportWindow()
                             QStringLiteral("Step 7) Send your email to ") + qv::SupportMailAddress()
                                 + QStringLiteral(".  Thank you."),
                             {19, 569, 561, 22});
-    // The wide step labels reach under the buttons of their rows; the buttons lie above.
+    // The wide step labels reach under the buttons of their rows; the buttons lie above,
+    // so their texts are fitted to the part left of the buttons.
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        qv::FitText(label, label == SupportStep5 || label == SupportStep7 ? 469 : 0);
     for (QPushButton* b : {SupportCopyBttn, SupportEmailBttn, ScreenshotBttn, SupportCloseBttn})
         b->raise();
 

@@ -30,6 +30,7 @@ ZoomWindow::ZoomWindow()
     ZoomFactorText->setObjectName(QStringLiteral("ZoomFactorText"));
     ZoomFactorText->setGeometry(9, 8, 132, 23);
     ZoomFactorText->setFont(font);
+    qv::FitText(ZoomFactorText);
     ZoomFactorText->setToolTip(
         QStringLiteral("Zoom the grid to a new size based on the percentage entered.  This is useful for "
                        "synchronizing the grid to an underlying program in which you have changed the zoom or "

@@ -61,8 +61,7 @@ TEST_F(AboutTest, LayoutNamesTextsPlacesAndFocusOrder)
     }
     EXPECT_TRUE(a->AWNoticeText->wordWrap());
     // Paragraphs separated by empty lines; the support address is named.
-    const QString cr(QChar(13));
-    EXPECT_EQ(AboutBox::DesignNotice().split(cr + cr).size(), 4);
+    EXPECT_EQ(AboutBox::DesignNotice().split(QStringLiteral("\n\n")).size(), 4);
     EXPECT_TRUE(AboutBox::DesignNotice().contains(qv::SupportMailAddress()));
     // Focus: Close, Download, Email.
     EXPECT_EQ(aux::NextTabStop(a->AWCloseBttn), a->AWDownloadBttn);
