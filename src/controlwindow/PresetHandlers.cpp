@@ -1,107 +1,204 @@
-// The preset and tool buttons' handlers. Each button is bound to its handler already; the
-// presets themselves come with their own work, which replaces these bodies. Until then a
-// click, the pointer entering, a wheel step or a press on a preset button does nothing
-// visible, and a wheel or press handler leaves the event to the button (answers false).
+// What all preset buttons share: the variant index that each hover restarts, the focus on
+// mouse-down and the line-count wheel of the first row; and the common steps of a press.
+// One index serves every button, so a press reads whatever the last hover or press left.
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/Presets.h"
 
-void ControlWindow::PsBttnPhi_Action() {}
-void ControlWindow::PsBttnPhi_MouseEnter() {}
-bool ControlWindow::PsBttnPhi_MouseWheel(int, int, int, int) { return false; }
-bool ControlWindow::PsBttnPhi_MouseDown(int, int) { return false; }
+#include "app/ControlModule.h"
+#include "app/StoredPictures.h"
+#include "localisation/LanguageModule.h"
+#include "overlay/MyOverlay.h"
+#include "util/Notify.h"
+#include "util/Numbers.h"
 
-void ControlWindow::PsBttnFibonacci_Action() {}
-void ControlWindow::PsBttnFibonacci_MouseEnter() {}
-bool ControlWindow::PsBttnFibonacci_MouseWheel(int, int, int, int) { return false; }
-bool ControlWindow::PsBttnFibonacci_MouseDown(int, int) { return false; }
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 
-void ControlWindow::PsBttnSquare_Action() {}
-void ControlWindow::PsBttnSquare_MouseEnter() {}
-bool ControlWindow::PsBttnSquare_MouseWheel(int, int, int, int) { return false; }
-bool ControlWindow::PsBttnSquare_MouseDown(int, int) { return false; }
+using namespace ControlModule;
 
-void ControlWindow::PsBttnGoldenSpiralP_Action() {}
-void ControlWindow::PsBttnGoldenSpiralP_MouseEnter() {}
-bool ControlWindow::PsBttnGoldenSpiralP_MouseWheel(int, int, int, int) { return false; }
+namespace presets {
 
-void ControlWindow::PsBttnGoldenSpiralL_Action() {}
-void ControlWindow::PsBttnGoldenSpiralL_MouseEnter() {}
-bool ControlWindow::PsBttnGoldenSpiralL_MouseWheel(int, int, int, int) { return false; }
+void HideOverlay() { Overlay().SetVisible(false); }
+void ShowOverlay() { Overlay().SetVisible(true); }
 
-void ControlWindow::PsBttnGoldenRectangle_Action() {}
-void ControlWindow::PsBttnGoldenRectangle_MouseEnter() {}
-bool ControlWindow::PsBttnGoldenRectangle_MouseWheel(int, int, int, int) { return false; }
+void ReleaseAspectLock(ControlWindow& cw)
+{
+    AspectLockStatus = false;
+    qv::SetText(cw.CWAspect, LanguageModule::WordVariable2);
+    SetButtonPicture(cw.CWAspectLockBttn, QStringLiteral("qvicon15lockopen"));
+}
 
-void ControlWindow::PsBttnRectangle_Action() {}
-void ControlWindow::PsBttnRectangle_MouseEnter() {}
-bool ControlWindow::PsBttnRectangle_MouseWheel(int, int, int, int) { return false; }
-bool ControlWindow::PsBttnRectangle_MouseDown(int, int) { return false; }
+void CloseAspectLock(ControlWindow& cw)
+{
+    AspectLockStatus = true;
+    SetButtonPicture(cw.CWAspectLockBttn, QStringLiteral("qvicon15lockclosed"));
+}
 
-void ControlWindow::PsBttnCircle_Action() {}
-void ControlWindow::PsBttnCircle_MouseEnter() {}
-bool ControlWindow::PsBttnCircle_MouseWheel(int, int, int, int) { return false; }
-bool ControlWindow::PsBttnCircle_MouseDown(int, int) { return false; }
+void BoundIndex(Integer last)
+{
+    if (PsState > last)
+        PsState = 1;
+}
 
-void ControlWindow::PsBttnOval_Action() {}
-void ControlWindow::PsBttnOval_MouseEnter() {}
-bool ControlWindow::PsBttnOval_MouseWheel(int, int, int, int) { return false; }
-bool ControlWindow::PsBttnOval_MouseDown(int, int) { return false; }
+int VariantOf(Integer last)
+{
+    return (PsState >= 0 && PsState <= last) ? int(PsState) : -1;
+}
 
-void ControlWindow::PsBttnTriangle_Action() {}
-void ControlWindow::PsBttnTriangle_MouseEnter() {}
-bool ControlWindow::PsBttnTriangle_MouseDown(int, int) { return false; }
-bool ControlWindow::PsBttnTriangle_MouseWheel(int, int, int, int) { return false; }
+void Closing(ControlWindow& cw)
+{
+    Overlay().ResizeGrid(0, 0);
+    ShowOverlay();
+    Overlay().RedrawGrid();
+    FocusWindow(cw);
+}
 
-void ControlWindow::PsBttnPentagon_Action() {}
-void ControlWindow::PsBttnPentagon_MouseEnter() {}
-bool ControlWindow::PsBttnPentagon_MouseDown(int, int) { return false; }
-bool ControlWindow::PsBttnPentagon_MouseWheel(int, int, int, int) { return false; }
+void FocusWindow(ControlWindow& cw)
+{
+    cw.activateWindow();
+    cw.setFocus(Qt::OtherFocusReason);
+}
 
-void ControlWindow::PsBttnMarket_Action() {}
-void ControlWindow::PsBttnMarket_MouseEnter() {}
-bool ControlWindow::PsBttnMarket_MouseWheel(int, int, int, int) { return false; }
+void FocusButton(QWidget* button)
+{
+    if (button)
+        button->setFocus(Qt::MouseFocusReason);
+}
 
-void ControlWindow::PsBttnFace_Action() {}
-void ControlWindow::PsBttnFace_MouseEnter() {}
-bool ControlWindow::PsBttnFace_MouseWheel(int, int, int, int) { return false; }
+void Refresh(QWidget* control)
+{
+    if (control)
+        control->repaint();
+}
 
-void ControlWindow::PsBttnLevin_Action() {}
-void ControlWindow::PsBttnLevin_MouseEnter() {}
-bool ControlWindow::PsBttnLevin_MouseWheel(int, int, int, int) { return false; }
+Integer WholeNumber(const QLineEdit* field)
+{
+    // Far beyond any count or size, and still exact after one more step either way.
+    constexpr Integer kLimit = Integer(1) << 52;
+    return qv::TruncClamped(qv::LeadingNumber(field->text()), -kLimit, kLimit);
+}
 
-void ControlWindow::PsBttnDiagNone_Action() {}
-void ControlWindow::PsBttnDiagNone_MouseEnter() {}
+QString CountText(Integer n)
+{
+    return qv::FormatMask(double(n), QStringLiteral("####"));
+}
 
-void ControlWindow::PsBttnDiagCross_Action() {}
-void ControlWindow::PsBttnDiagCross_MouseEnter() {}
+} // namespace presets
 
-void ControlWindow::PsBttnDiagAV_Action() {}
-void ControlWindow::PsBttnDiagAV_MouseEnter() {}
+namespace {
 
-void ControlWindow::PsBttnDiagL382_Action() {}
-void ControlWindow::PsBttnDiagL382_MouseEnter() {}
+// The hover: the eleven grid presets of the first two rows take the keyboard, then the
+// cycle restarts at the button's start value.
+void hover(QWidget* button, Integer startValue, bool takesFocus)
+{
+    if (takesFocus)
+        presets::FocusButton(button);
+    PsState = startValue;
+}
 
-void ControlWindow::PsBttnDiagL618_Action() {}
-void ControlWindow::PsBttnDiagL618_MouseEnter() {}
+bool focusOnDown(QWidget* button)
+{
+    presets::FocusButton(button);
+    return false;
+}
 
-void ControlWindow::PsBttnDiagV382_Action() {}
-void ControlWindow::PsBttnDiagV382_MouseEnter() {}
+// Both counts follow the vertical one, one step per event; no bounds.
+bool bothCountsWheel(ControlWindow& cw, QWidget* button, int deltaY)
+{
+    if (deltaY == 0)
+        return false;
+    const Integer n = presets::WholeNumber(cw.CWLineCountV) + (deltaY > 0 ? -1 : 1);
+    qv::SetText(cw.CWLineCountV, presets::CountText(n));
+    qv::SetText(cw.CWLineCountH, presets::CountText(n));
+    presets::Refresh(button);
+    return false;
+}
 
-void ControlWindow::PsBttnDiagV618_Action() {}
-void ControlWindow::PsBttnDiagV618_MouseEnter() {}
+// The horizontal count alone, as the wheel over the count field itself.
+bool horizontalCountWheel(ControlWindow& cw, QWidget* button, int deltaY)
+{
+    if (deltaY == 0)
+        return false;
+    const Integer n = presets::WholeNumber(cw.CWLineCountH) + (deltaY > 0 ? -1 : 1);
+    qv::SetText(cw.CWLineCountH, presets::CountText(n));
+    presets::Refresh(button);
+    return false;
+}
 
-void ControlWindow::PsBttnDiag382382_Action() {}
-void ControlWindow::PsBttnDiag382382_MouseEnter() {}
+} // namespace
 
-void ControlWindow::PsBttnDiag3821000_Action() {}
-void ControlWindow::PsBttnDiag3821000_MouseEnter() {}
+// ---- hover resets ----
 
-void ControlWindow::PsBttnDiag5001000_Action() {}
-void ControlWindow::PsBttnDiag5001000_MouseEnter() {}
+void ControlWindow::PsBttnPhi_MouseEnter() { hover(PsBttnPhi, 0, true); }
+void ControlWindow::PsBttnFibonacci_MouseEnter() { hover(PsBttnFibonacci, 0, true); }
+void ControlWindow::PsBttnSquare_MouseEnter() { hover(PsBttnSquare, 0, true); }
+void ControlWindow::PsBttnRectangle_MouseEnter() { hover(PsBttnRectangle, 0, true); }
+void ControlWindow::PsBttnGoldenRectangle_MouseEnter() { hover(PsBttnGoldenRectangle, 0, true); }
+void ControlWindow::PsBttnGoldenSpiralP_MouseEnter() { hover(PsBttnGoldenSpiralP, 0, true); }
+void ControlWindow::PsBttnGoldenSpiralL_MouseEnter() { hover(PsBttnGoldenSpiralL, 0, true); }
+void ControlWindow::PsBttnCircle_MouseEnter() { hover(PsBttnCircle, 1, true); }
+void ControlWindow::PsBttnOval_MouseEnter() { hover(PsBttnOval, 0, true); }
+void ControlWindow::PsBttnTriangle_MouseEnter() { hover(PsBttnTriangle, 0, true); }
+void ControlWindow::PsBttnPentagon_MouseEnter() { hover(PsBttnPentagon, 0, true); }
+void ControlWindow::PsBttnMarket_MouseEnter() { hover(PsBttnMarket, 10, false); }
+void ControlWindow::PsBttnFace_MouseEnter() { hover(PsBttnFace, 0, false); }
+void ControlWindow::PsBttnLevin_MouseEnter() { hover(PsBttnLevin, 0, false); }
+void ControlWindow::PsBttnDiagNone_MouseEnter() { hover(PsBttnDiagNone, 1, false); }
+void ControlWindow::PsBttnDiagCross_MouseEnter() { hover(PsBttnDiagCross, 1, false); }
+void ControlWindow::PsBttnDiagAV_MouseEnter() { hover(PsBttnDiagAV, 1, false); }
+void ControlWindow::PsBttnDiagL382_MouseEnter() { hover(PsBttnDiagL382, 1, false); }
+void ControlWindow::PsBttnDiagL618_MouseEnter() { hover(PsBttnDiagL618, 1, false); }
+void ControlWindow::PsBttnDiagV382_MouseEnter() { hover(PsBttnDiagV382, 1, false); }
+void ControlWindow::PsBttnDiagV618_MouseEnter() { hover(PsBttnDiagV618, 1, false); }
+void ControlWindow::PsBttnDiag382382_MouseEnter() { hover(PsBttnDiag382382, 1, false); }
+void ControlWindow::PsBttnDiag3821000_MouseEnter() { hover(PsBttnDiag3821000, 1, false); }
+void ControlWindow::PsBttnDiag5001000_MouseEnter() { hover(PsBttnDiag5001000, 1, false); }
 
-void ControlWindow::PsBttnZoom_Action() {}
+// ---- focus on mouse-down ----
 
-void ControlWindow::PsBttnPrinter_Action() {}
+bool ControlWindow::PsBttnPhi_MouseDown(int, int) { return focusOnDown(PsBttnPhi); }
+bool ControlWindow::PsBttnFibonacci_MouseDown(int, int) { return focusOnDown(PsBttnFibonacci); }
+bool ControlWindow::PsBttnSquare_MouseDown(int, int) { return focusOnDown(PsBttnSquare); }
+bool ControlWindow::PsBttnRectangle_MouseDown(int, int) { return focusOnDown(PsBttnRectangle); }
+bool ControlWindow::PsBttnCircle_MouseDown(int, int) { return focusOnDown(PsBttnCircle); }
+bool ControlWindow::PsBttnOval_MouseDown(int, int) { return focusOnDown(PsBttnOval); }
+bool ControlWindow::PsBttnTriangle_MouseDown(int, int) { return focusOnDown(PsBttnTriangle); }
+bool ControlWindow::PsBttnPentagon_MouseDown(int, int) { return focusOnDown(PsBttnPentagon); }
 
-void ControlWindow::PsBttnDefaultSave_Action() {}
+// ---- line-count wheels of the first row ----
 
-void ControlWindow::PsBttnAOT_Action() {}
+bool ControlWindow::PsBttnPhi_MouseWheel(int, int, int, int deltaY)
+{
+    return bothCountsWheel(*this, PsBttnPhi, deltaY);
+}
+
+bool ControlWindow::PsBttnFibonacci_MouseWheel(int, int, int, int deltaY)
+{
+    return bothCountsWheel(*this, PsBttnFibonacci, deltaY);
+}
+
+bool ControlWindow::PsBttnSquare_MouseWheel(int, int, int, int deltaY)
+{
+    return bothCountsWheel(*this, PsBttnSquare, deltaY);
+}
+
+bool ControlWindow::PsBttnRectangle_MouseWheel(int, int, int, int deltaY)
+{
+    return bothCountsWheel(*this, PsBttnRectangle, deltaY);
+}
+
+bool ControlWindow::PsBttnGoldenRectangle_MouseWheel(int, int, int, int deltaY)
+{
+    return bothCountsWheel(*this, PsBttnGoldenRectangle, deltaY);
+}
+
+bool ControlWindow::PsBttnGoldenSpiralP_MouseWheel(int, int, int, int deltaY)
+{
+    return horizontalCountWheel(*this, PsBttnGoldenSpiralP, deltaY);
+}
+
+bool ControlWindow::PsBttnGoldenSpiralL_MouseWheel(int, int, int, int deltaY)
+{
+    return horizontalCountWheel(*this, PsBttnGoldenSpiralL, deltaY);
+}

@@ -1,0 +1,50 @@
+// The tool buttons at the end of the preset rows: print, save as defaults and always on
+// top. None of them touches the presets' variant index.
+#include "controlwindow/ControlWindow.h"
+
+#include "app/ControlModule.h"
+#include "app/StoredPictures.h"
+#include "localisation/LanguageModule.h"
+#include "menubar/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "platform/Seams.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+
+using namespace ControlModule;
+
+void ControlWindow::PsBttnZoom_Action() {}
+
+void ControlWindow::PsBttnPrinter_Action()
+{
+    Overlay().ImagePrint();
+}
+
+void ControlWindow::PsBttnDefaultSave_Action()
+{
+    // A failed save raises before the confirmation, so it is never shown as a success.
+    SaveDefaultSub();
+    platform::dialogs().Message(this, QStringLiteral("Save settings as default"),
+                                QStringLiteral("Current settings saved as default. Use Ctrl-x to restore to original "
+                                               "program defaults."));
+}
+
+void ControlWindow::PsBttnAOT_Action()
+{
+    // The state is kept as state, never read back from the menu item's text, which a
+    // language switch rewrites.
+    OnTop = !OnTop;
+    platform::SetTopMost(this, OnTop);
+    const QString picture = OnTop ? QStringLiteral("qvicon20AOTOff") : QStringLiteral("qvicon20AOTOn");
+    if (QAction* item = MenuItem(QStringLiteral("AlwaysOnTop"))) {
+        item->setText(OnTop ? LanguageModule::WordAOTOff : LanguageModule::WordAOTOn);
+        const QImage* image = StoredPictures::ByName(picture);
+        item->setIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
+        item->setProperty("picture", picture);
+    }
+    SetButtonPicture(PsBttnAOT, picture);
+    LanguageModule::RefreshStateTexts();
+}
