@@ -25,8 +25,16 @@ void ControlWindow::PsBttnPrinter_Action()
 
 void ControlWindow::PsBttnDefaultSave_Action()
 {
-    // A failed save raises before the confirmation, so it is never shown as a success.
+    // The save tells the user itself when it fails and marks the settings as the defaults
+    // only when it succeeds; a failure is never confirmed as a success, and leaves the
+    // mark as it was.
+    const bool wereDefaults = DefaultSettings;
+    DefaultSettings = false;
     SaveDefaultSub();
+    if (!DefaultSettings) {
+        DefaultSettings = wereDefaults;
+        return;
+    }
     platform::dialogs().Message(this, QStringLiteral("Save settings as default"),
                                 QStringLiteral("Current settings saved as default. Use Ctrl-x to restore to original "
                                                "program defaults."));

@@ -87,8 +87,8 @@ TEST_F(PresetTest, LineCountWheelSetsBothCountsFromTheVerticalOneWithoutBounds)
         {"3", "5", -1, "6", 6},   // away from the user: one more
         {"3", "5", 1, "4", 4},    // toward the user: one less
         {"3", "5", -3, "6", 6},   // one step per event, however far it rolls
-        {"0", "0", 1, "-1", 0},   // no lower bound in the fields
-        {"100", "100", -1, "101", 100},
+        {"0", "0", 1, "-1", -1},  // no lower bound
+        {"100", "100", -1, "101", 101}, // nor an upper one
         {"7", "abc", -1, "1", 1}, // no number counts as 0
         {"1", "1", 1, "", 0},     // "####" shows zero as nothing, which reads back as 0
         {"3", "5", 0, nullptr, 0},

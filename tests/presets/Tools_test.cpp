@@ -5,6 +5,10 @@
 #include "menubar/CWMenu.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace ControlModule;
 
@@ -72,13 +76,58 @@ TEST_F(ToolButtons, PrintGoesThroughThePrinterDialogsAndPutsTheBorderTypeBack)
     platform::SetScreenshotForTest(nullptr);
 }
 
-TEST_F(ToolButtons, SaveAsDefaultConfirmsEveryTime)
+namespace {
+const QString kConfirmation =
+    QStringLiteral("Current settings saved as default. Use Ctrl-x to restore to original program defaults.");
+
+// Points the per-user data folder somewhere else for one test.
+class DataHome {
+public:
+    explicit DataHome(const QString& path) : m_before(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", path.toUtf8()); }
+    ~DataHome() { qputenv("XDG_DATA_HOME", m_before); }
+
+private:
+    QByteArray m_before;
+};
+} // namespace
+
+TEST_F(ToolButtons, SaveAsDefaultWritesTheDefaultFileAndConfirmsEveryTime)
 {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    DataHome data(home.path());
+    const QString file = home.path() + QStringLiteral("/Quorvane/default.qvs");
+    qv::SetText(cw->CWLineCountH, "7");
     PsState = 4;
+    DefaultSettings = false;
     press(cw->PsBttnDefaultSave);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    EXPECT_TRUE(DefaultSettings);
+    const QDateTime first = QFileInfo(file).lastModified();
     press(cw->PsBttnDefaultSave);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     for (const QString& m : dialogs.messages)
-        EXPECT_EQ(m, "Current settings saved as default. Use Ctrl-x to restore to original program defaults.");
+        EXPECT_EQ(m, kConfirmation);
+    EXPECT_GE(QFileInfo(file).lastModified(), first);
     EXPECT_EQ(PsState, 4);
+}
+
+TEST_F(ToolButtons, AFailedSaveIsNotConfirmed)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    DataHome data(home.path());
+    // A file where the program's folder should be: the folder cannot be made.
+    QFile blocker(home.path() + QStringLiteral("/Quorvane"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (bool wereDefaults : {false, true}) {
+        dialogs.messages.clear();
+        DefaultSettings = wereDefaults;
+        press(cw->PsBttnDefaultSave);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << wereDefaults;
+        EXPECT_NE(dialogs.messages.front(), kConfirmation);
+        EXPECT_EQ(DefaultSettings, wereDefaults);
+    }
 }
