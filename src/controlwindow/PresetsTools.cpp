@@ -1,5 +1,5 @@
-// The tool buttons at the end of the preset rows: print, save as defaults and always on
-// top. None of them touches the presets' variant index.
+// The tool buttons at the end of the preset rows: zoom, print, save as defaults and always
+// on top. None of them touches the presets' variant index.
 #include "controlwindow/ControlWindow.h"
 
 #include "app/ControlModule.h"
@@ -8,6 +8,7 @@
 #include "menubar/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Seams.h"
+#include "windows/ZoomWindow.h"
 
 #include <QAction>
 #include <QIcon>
@@ -16,7 +17,14 @@
 
 using namespace ControlModule;
 
-void ControlWindow::PsBttnZoom_Action() {}
+void ControlWindow::PsBttnZoom_Action()
+{
+    // The one zoom window, made when none is open, to the front without blocking.
+    ZoomWindow* zoom = ZoomWindow::Instance();
+    zoom->show();
+    zoom->raise();
+    zoom->activateWindow();
+}
 
 void ControlWindow::PsBttnPrinter_Action()
 {

@@ -3,6 +3,7 @@
 #include "PresetSupport.h"
 
 #include "menubar/CWMenu.h"
+#include "windows/ZoomWindow.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -16,6 +17,33 @@ class ToolButtons : public PresetTest {
 protected:
     QAction* item() { return MenuItem(QStringLiteral("AlwaysOnTop")); }
 };
+
+TEST_F(ToolButtons, ZoomShowsTheOneZoomWindowAndLeavesTheGridAlone)
+{
+    ASSERT_FALSE(ZoomWindow::Exists());
+    const Integer width = GridWidth, height = GridHeight;
+    PsState = 2;
+    press(cw->PsBttnZoom);
+    ZoomWindow* first = ZoomWindow::Existing();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), "Zoom Factor");
+    first->ZoomFactorPercent->setText(QStringLiteral("150"));
+    press(cw->PsBttnZoom); // the same window again, with what was typed in it
+    EXPECT_EQ(ZoomWindow::Existing(), first);
+    EXPECT_EQ(first->ZoomFactorPercent->text(), "150");
+    EXPECT_EQ(GridWidth, width);
+    EXPECT_EQ(GridHeight, height);
+    EXPECT_EQ(PsState, 2);
+    // After it was closed the button makes a new one.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ZoomWindow::Exists());
+    press(cw->PsBttnZoom);
+    ASSERT_TRUE(ZoomWindow::Exists());
+    EXPECT_TRUE(ZoomWindow::Existing()->isVisible());
+    EXPECT_TRUE(ZoomWindow::Existing()->ZoomFactorPercent->text().isEmpty());
+}
 
 TEST_F(ToolButtons, AlwaysOnTopTogglesTheWindowAndShowsTheStateOnButtonAndItem)
 {
