@@ -158,6 +158,11 @@ bool Dialogs::Print(QWidget* parent, QPrinter* printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+int Dialogs::ShowModal(QDialog* dialog)
+{
+    return dialog->exec();
+}
+
 Dialogs& dialogs() { return g_dialogs ? *g_dialogs : g_realDialogs; }
 void SetDialogsForTest(Dialogs* replacement) { g_dialogs = replacement; }
 

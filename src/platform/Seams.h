@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -58,6 +59,8 @@ public:
     // The printer's page setup and print dialogs; false when cancelled.
     virtual bool PageSetup(QWidget* parent, QPrinter* printer);
     virtual bool Print(QWidget* parent, QPrinter* printer);
+    // Shows a window modally and returns when it has closed, with its result code.
+    virtual int ShowModal(QDialog* dialog);
 };
 Dialogs& dialogs();
 void SetDialogsForTest(Dialogs* replacement); // nullptr restores the real ones
