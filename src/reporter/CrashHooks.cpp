@@ -17,6 +17,7 @@
 #include <exception>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -91,6 +92,19 @@ void copyInto(char* dest, size_t cap, const QByteArray& from)
     dest[n] = '\0';
 }
 
+// Creates every folder of the note folder that is missing (mkdir is async-signal-safe), so
+// that nothing is created on disk unless something crashes.
+void makeNoteFolder()
+{
+    for (char* p = g_noteDir + 1; *p; ++p) {
+        if (*p != '/')
+            continue;
+        *p = '\0';
+        ::mkdir(g_noteDir, 0700);
+        *p = '/';
+    }
+}
+
 // Writes the note, tells stderr, then hands over or ends the process with exit code 1.
 // Async-signal-safe throughout (backtrace() was loaded beforehand).
 [[noreturn]] __attribute__((noinline)) void leave(const char* reason)
@@ -113,6 +127,7 @@ void copyInto(char* dest, size_t cap, const QByteArray& from)
     const int count = ::backtrace(frames, 128);
     const int skip = count > 2 ? 2 : 0;
 
+    makeNoteFolder();
     const int fd = ::open(g_notePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) {
         writeText(fd, reason);
@@ -175,8 +190,7 @@ void onTerminate()
 // Formats what the handler needs while the program is still sound.
 void prepare()
 {
-    QString folder = CrashHooks::NoteFolder();
-    QDir().mkpath(folder);
+    const QString folder = CrashHooks::NoteFolder();
     copyInto(g_noteDir, sizeof g_noteDir, QFile::encodeName(folder + QLatin1Char('/')));
     copyInto(g_notePrefix, sizeof g_notePrefix, QFile::encodeName(CrashHooks::ProcessName()));
     copyInto(g_systemName, sizeof g_systemName, ReportText::SystemNameForSignals().toUtf8());
