@@ -1,15 +1,18 @@
 #pragma once
 #include "controlwindow/Controls.h"
+#include "menubar/MenuItemTable.h"
 #include "util/SingleInstance.h"
 
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QAction;
 class QLineEdit;
 class QMenuBar;
 class QPainter;
@@ -399,6 +402,150 @@ public:
     void PsBttnAOT_Action();
     void CWGridWidthArrow1_Down();
     void CWGridWidthArrow1_Up();
+
+    // ---- the menu bar's items, each reached by its name in this window's menu bar ----
+    // nullptr when the bar holds no such item; the nil-object fault when the window has no
+    // menu bar. The eight language items that carry an index are found by name and index.
+#define QV_CW_MENU_ACCESSOR_G(name) QAction* name() const;
+#define QV_CW_MENU_ACCESSOR_W(name) QAction* name() const;
+#define QV_CW_MENU_ACCESSOR_I(name) QAction* name(int64_t index) const;
+#define QV_CW_MENU_ACCESSOR(parent, name, kind, text, shortcut, picture, access) QV_CW_MENU_ACCESSOR_##access(name)
+    QV_MENU_ITEMS(QV_CW_MENU_ACCESSOR)
+#undef QV_CW_MENU_ACCESSOR
+#undef QV_CW_MENU_ACCESSOR_G
+#undef QV_CW_MENU_ACCESSOR_W
+#undef QV_CW_MENU_ACCESSOR_I
+
+    // ---- menu commands ----
+    // The commands are bound to the menu items by name: _<Item>_Action serves the item
+    // named <Item>. True when a command is bound to that name.
+    static bool HasMenuHandler(const QString& itemName);
+    // Runs the command bound to that item name on the control window, when there is one
+    // of each; the command's answer, or false when nothing ran. The language items' commands
+    // receive the item's index.
+    static bool RunMenuCommand(const QString& itemName);
+    // Before a menu opens: enables the File and Help items that are always available.
+    void Event_EnableMenuItems();
+
+    // File menu
+    bool _ImageSave_Action();
+    bool _ImageCopy_Action();
+    bool _ImagePrint_Action();
+    bool _ImageScreenScaling_Action();
+    bool _SettingsSave_Action();
+    bool _SettingsOpen_Action();
+    bool _DefaultSave_Action();
+    bool _Reset_Action();
+    bool _DefaultDelete_Action();
+    bool _DataWindowOpen_Action();
+    bool _PaletteWindowOpen_Action();
+    bool _CWMinimize_Action();
+    // View menu: grid presets
+    bool _ViewPhiGrid_Action();
+    bool _PhiGridPhi1Inwardby618_Action();
+    bool _PhiGridPhiGrid1Outwardby1618_Action();
+    bool _PhiCirclesCentered_Action();
+    bool _PhiCirclesSides_Action();
+    bool _PhiOvalsCentered_Action();
+    bool _PhiOvalsSides_Action();
+    bool _GoldenRectangleLandscape_Action();
+    bool _GoldenRectanglePortrait_Action();
+    bool _SpiralsUpperLeftL_Action();
+    bool _SpiralsUpperRightL_Action();
+    bool _SpiralsLowerLeftL_Action();
+    bool _SpiralsLowerRightL_Action();
+    bool _SpiralsUpperLeftP_Action();
+    bool _SpiralsUpperRightP_Action();
+    bool _SpiralsLowerLeftP_Action();
+    bool _SpiralsLowerRightP_Action();
+    bool _ViewTriangleInside_Action();
+    bool _ViewTriangleOutside_Action();
+    bool _ViewPentagon_Action();
+    bool _ViewPentagram_Action();
+    bool _ViewFibonacci_Action();
+    bool _ViewSquares_Action();
+    bool _ViewRectangles_Action();
+    bool _ViewRuleofThirds_Action();
+    bool _ViewFace_Action();
+    bool _ViewPriceTime_Action();
+    bool _Levin0LineLeft_Action();
+    bool _Levin0LineRight_Action();
+    bool _Levin0LineCenter_Action();
+    bool _Levin1LineLeft_Action();
+    bool _Levin1LineRight_Action();
+    bool _Levin1LineCenter_Action();
+    bool _Levin2LineLeft_Action();
+    bool _Levin2LineRight_Action();
+    bool _Levin2LineCenter_Action();
+    // View menu: guide lines
+    bool _DiagonalsNone_Action();
+    bool _DiagonalsCrosshair_Action();
+    bool _DiagonalsCorners_Action();
+    bool _DiagonalsAVVertical_Action();
+    bool _DiagonalsAVHorizontal_Action();
+    bool _DiagonalsCorner382_Action();
+    bool _DiagonalsCorner382Rev_Action();
+    bool _DiagonalsCorner618_Action();
+    bool _DiagonalsCorner618Rev_Action();
+    bool _Diagonals382382_Action();
+    bool _Diagonals382382R_Action();
+    bool _Diagonals382618_Action();
+    bool _Diagonals618618_Action();
+    bool _DiagonalsDiag382a_Action();
+    bool _DiagonalsDiag382b_Action();
+    bool _DiagonalsDiag382c_Action();
+    bool _DiagonalsDiag382d_Action();
+    bool _DiagonalsDiag618a_Action();
+    bool _DiagonalsDiag618b_Action();
+    bool _DiagonalsDiag618c_Action();
+    bool _DiagonalsDiag618d_Action();
+    bool _Diagonals03821000_Action();
+    bool _Diagonals05001000_Action();
+    bool _Diagonals0xxx1000v_Action();
+    bool _Diagonals0xxx10002_Action();
+    bool _Diagonals0xxx10003_Action();
+    bool _Diagonals0xxx10004_Action();
+    bool _Diagonals0xxx10005_Action();
+    // View menu: border, orientation, aspect
+    bool _BorderPixels0_Action();
+    bool _BorderPixels50_Action();
+    bool _BorderPixels100_Action();
+    bool _BorderPixels150_Action();
+    bool _BorderPixelsPhiGrid_Action();
+    bool _BorderPixelsPhiBorder_Action();
+    bool _OrientationLandscape_Action();
+    bool _OrientationPortrait_Action();
+    bool _AspectVariable_Action();
+    bool _AspectRatioPhi_Action();
+    bool _AspectRatio1_Action();
+    // View menu: toggles and zoom
+    bool _AlwaysOnTop_Action();
+    bool _GridVisible_Action();
+    bool _GridLock_Action();
+    bool _ViewZoom_Action();
+    // Help menu
+    bool _HelpAbout_Action();
+    bool _HelpQuickStart_Action();
+    bool _HelpOnline_Action();
+    bool _HelpSupport_Action();
+    bool _HelpHomePage_Action();
+    bool _HelpFacebook_Action();
+    bool _HelpYouTube_Action();
+    bool _HelpTwitter_Action();
+    bool _LanguageEnglish_Action(int64_t index);
+    bool _LanguageGermanDeutsch_Action(int64_t index);
+    bool _LanguageSpanishEspanol_Action(int64_t index);
+    bool _LanguageFrenchFrancais_Action(int64_t index);
+    bool _LanguageItalianItaliano_Action(int64_t index);
+    bool _LanguageHungarianMagyar_Action(int64_t index);
+    bool _LanguagePolishPolski_Action(int64_t index);
+    bool _LanguagePortuguesePortugues_Action(int64_t index);
+    bool _LanguageRussian_Action();
+    bool _LanguageTurkish_Action();
+    bool _LanguageArabic_Action();
+    bool _LanguageHindi_Action();
+    bool _LanguageChinese_Action();
+    bool _LanguageKorean_Action();
 
     // How one control is built and bound (the layout's records use it).
     struct Record;

@@ -1,185 +1,170 @@
 #include "menubar/CWMenu.h"
 
 #include "app/StoredPictures.h"
+#include "controlwindow/ControlWindow.h"
 #include "util/Fault.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QVariant>
 
 namespace {
 QPointer<CWMenu> g_bar;
+int g_builds = 0;
 
-// The menus and items with the texts they are built with (a language table rewrites
-// them). The menu commands are bound to these items by name elsewhere.
-enum class Kind { Menu, Item, Separator };
-struct Entry {
-    const char* parent;  // nullptr: on the menu bar
-    const char* name;
-    Kind kind;
-    const char* text;
-    const QImage* (*icon)();
-};
-
-const Entry kEntries[] = {
-    {nullptr, "FileMenu", Kind::Menu, "&File", nullptr},
-    {"FileMenu", "ImageSave", Kind::Item, "Save Image", nullptr},
-    {"FileMenu", "ImageCopy", Kind::Item, "Copy Image", nullptr},
-    {"FileMenu", "ImagePrint", Kind::Item, "Print Image", nullptr},
-    {"FileMenu", "UntitledSeparator", Kind::Separator, "-", nullptr},
-    {"FileMenu", "SettingsSave", Kind::Item, "Save Current Settings", nullptr},
-    {"FileMenu", "SettingsOpen", Kind::Item, "Open Saved Settings", nullptr},
-    {"FileMenu", "DefaultSave", Kind::Item, "Save Settings as Default", nullptr},
-    {"FileMenu", "Reset", Kind::Item, "Reset to Default Settings", nullptr},
-    {"FileMenu", "DefaultDelete", Kind::Item, "Restore Original Settings", nullptr},
-    {"FileMenu", "UntitledSeparator0", Kind::Separator, "-", nullptr},
-    {"FileMenu", "DataWindowOpen", Kind::Item, "Data Window", nullptr},
-    {"FileMenu", "PaletteWindowOpen", Kind::Item, "Color Palette Generator", nullptr},
-    {"FileMenu", "CWMinimize", Kind::Item, "Minimize", nullptr},
-    {"FileMenu", "FileQuit", Kind::Item, "&Quit", nullptr},
-
-    {nullptr, "ViewMenu", Kind::Menu, "View", nullptr},
-    {"ViewMenu", "ViewPhiGrid", Kind::Menu, "Phi Grid", nullptr},
-    {"ViewPhiGrid", "PhiGridPhi1Inwardby618", Kind::Item, "1 Inward by 0.618 (Default)", nullptr},
-    {"ViewPhiGrid", "PhiGridPhiGrid1Outwardby1618", Kind::Item, "1 Outward by 1.618", nullptr},
-    {"ViewMenu", "ViewPhiCircles", Kind::Menu, "Phi Circles", nullptr},
-    {"ViewPhiCircles", "PhiCirclesCentered", Kind::Item, "Centered", nullptr},
-    {"ViewPhiCircles", "PhiCirclesSides", Kind::Item, "Sides", nullptr},
-    {"ViewMenu", "ViewPhiOvals", Kind::Menu, "Phi Ovals", nullptr},
-    {"ViewPhiOvals", "PhiOvalsCentered", Kind::Item, "Centered", nullptr},
-    {"ViewPhiOvals", "PhiOvalsSides", Kind::Item, "Sides", nullptr},
-    {"ViewMenu", "ViewGoldenRectangle", Kind::Menu, "Golden Rectangle", nullptr},
-    {"ViewGoldenRectangle", "GoldenRectangleLandscape", Kind::Item, "Landscape", nullptr},
-    {"ViewGoldenRectangle", "GoldenRectanglePortrait", Kind::Item, "Portrait", nullptr},
-    {"ViewMenu", "ViewSpirals", Kind::Menu, "Golden Spirals", nullptr},
-    {"ViewSpirals", "SpiralsUpperLeftL", Kind::Item, "Landscape Upper Left", nullptr},
-    {"ViewSpirals", "SpiralsUpperRightL", Kind::Item, "Landscape Upper Right", nullptr},
-    {"ViewSpirals", "SpiralsLowerLeftL", Kind::Item, "Landscape Lower Left", nullptr},
-    {"ViewSpirals", "SpiralsLowerRightL", Kind::Item, "Landscape Lower Right", nullptr},
-    {"ViewSpirals", "SpiralsUpperLeftP", Kind::Item, "Portrait Upper Left", nullptr},
-    {"ViewSpirals", "SpiralsUpperRightP", Kind::Item, "Portrait Upper Right", nullptr},
-    {"ViewSpirals", "SpiralsLowerLeftP", Kind::Item, "Portrait Lower Left", nullptr},
-    {"ViewSpirals", "SpiralsLowerRightP", Kind::Item, "Portrait Lower Right", nullptr},
-    {"ViewMenu", "ViewTriangles", Kind::Menu, "Triangles", nullptr},
-    {"ViewTriangles", "ViewTriangleInside", Kind::Item, "Triangles-Inside", nullptr},
-    {"ViewTriangles", "ViewTriangleOutside", Kind::Item, "Triangles-Outside", nullptr},
-    {"ViewMenu", "ViewPentagons", Kind::Menu, "Pentagons", nullptr},
-    {"ViewPentagons", "ViewPentagon", Kind::Item, "Pentagon", nullptr},
-    {"ViewPentagons", "ViewPentagram", Kind::Item, "Pentagram", nullptr},
-    {"ViewMenu", "ViewDiagonals", Kind::Menu, "Diagonals", nullptr},
-    {"ViewDiagonals", "DiagonalsNone", Kind::Item, "None", nullptr},
-    {"ViewMenu", "ViewFibonacci", Kind::Item, "Fibonacci Grid", nullptr},
-    {"ViewMenu", "ViewSquares", Kind::Item, "Squares", nullptr},
-    {"ViewMenu", "ViewRectangles", Kind::Item, "Rectangles", nullptr},
-    {"ViewMenu", "ViewRuleofThirds", Kind::Item, "Rule of Thirds", nullptr},
-    {"ViewMenu", "ViewFace", Kind::Item, "Face", nullptr},
-    {"ViewMenu", "ViewPriceTime", Kind::Item, "Market Price andTime", nullptr},
-    {"ViewMenu", "ViewLevinDentalGrid", Kind::Menu, "Levin Dental Grid", nullptr},
-    {"ViewLevinDentalGrid", "Levin0LineLeft", Kind::Item, "Teeth - Left", nullptr},
-    {"ViewLevinDentalGrid", "Levin0LineRight", Kind::Item, "Teeth - Right", nullptr},
-    {"ViewLevinDentalGrid", "Levin0LineCenter", Kind::Item, "Teeth - Center", nullptr},
-    {"ViewLevinDentalGrid", "Levin1LineLeft", Kind::Item, "Teeth/Lip - Left", nullptr},
-    {"ViewLevinDentalGrid", "Levin1LineRight", Kind::Item, "Teeth/Lip - Right", nullptr},
-    {"ViewLevinDentalGrid", "Levin1LineCenter", Kind::Item, "Teeth/Lip - Center", nullptr},
-    {"ViewLevinDentalGrid", "Levin2LineLeft", Kind::Item, "Teeth/Lip/Nose - Left", nullptr},
-    {"ViewLevinDentalGrid", "Levin2LineRight", Kind::Item, "Teeth/Lip/Nose - Right", nullptr},
-    {"ViewLevinDentalGrid", "Levin2LineCenter", Kind::Item, "Teeth/Lip/Nose - Center", nullptr},
-    {"ViewMenu", "ViewMenuSeparator1", Kind::Separator, "-", nullptr},
-    {"ViewMenu", "ViewBorder", Kind::Menu, "Border Size", nullptr},
-    {"ViewBorder", "BorderPixels0", Kind::Item, "0 Pixels", nullptr},
-    {"ViewBorder", "BorderPixels50", Kind::Item, "50 Pixels", nullptr},
-    {"ViewBorder", "BorderPixels100", Kind::Item, "100 Pixels", nullptr},
-    {"ViewBorder", "BorderPixels150", Kind::Item, "150 Pixels", nullptr},
-    {"ViewBorder", "BorderPixelsPhiGrid", Kind::Item, "Golden Matte out from Grid", nullptr},
-    {"ViewBorder", "BorderPixelsPhiBorder", Kind::Item, "Golden Matte in from Border", nullptr},
-    {"ViewBorder", "BorderSizeAdvanced", Kind::Item, "More: See Advanced Mode", nullptr},
-    {"ViewMenu", "ViewOrientation", Kind::Menu, "Orientation", nullptr},
-    {"ViewOrientation", "OrientationLandscape", Kind::Item, "Landscape", nullptr},
-    {"ViewOrientation", "OrientationPortrait", Kind::Item, "Portrait", nullptr},
-    {"ViewMenu", "AspectRatioMenu", Kind::Menu, "Aspect Ratio", nullptr},
-    {"AspectRatioMenu", "AspectVariable", Kind::Item, "Variable", nullptr},
-    {"AspectRatioMenu", "AspectRatioPhi", Kind::Item, "1:Phi", nullptr},
-    {"AspectRatioMenu", "AspectRatio1", Kind::Item, "1:1", nullptr},
-    {"AspectRatioMenu", "AspectRatioAdvanced", Kind::Item, "More: See Advanced Mode", nullptr},
-    {"ViewMenu", "ViewMenuSeparator2", Kind::Separator, "-", nullptr},
-    {"ViewMenu", "AlwaysOnTop", Kind::Item, "Activate 'Always on Top'", nullptr},
-    {"ViewMenu", "GridVisible", Kind::Item, "Hide the Grid", nullptr},
-    {"ViewMenu", "GridLock", Kind::Item, "Lock and Deactivate Grid", nullptr},
-    {"ViewMenu", "ViewZoom", Kind::Item, "Zoom Grid to New Size", nullptr},
-
-    {nullptr, "HelpMenu", Kind::Menu, "Help", nullptr},
-    {"HelpMenu", "HelpAbout", Kind::Item, "About Quorvane", nullptr},
-    {"HelpMenu", "HelpQuickStart", Kind::Item, "QuickStart (Online)", nullptr},
-    {"HelpMenu", "HelpOnline", Kind::Item, "Help (Online)", nullptr},
-    {"HelpMenu", "HelpSupport", Kind::Item, "Report a Problem / Ask for Help", nullptr},
-    {"HelpMenu", "UntitledSeparator1", Kind::Separator, "-", nullptr},
-    {"HelpMenu", "HelpHomePage", Kind::Item, "www.quorvane.com (Visit us)", nullptr},
-    {"HelpMenu", "UntitledSeparator2", Kind::Separator, "-", nullptr},
-    // Each language is offered under its own name, which no language table changes.
-    {"HelpMenu", "LanguageEnglish", Kind::Item, "English", &zen},
-    {"HelpMenu", "LanguageGermanDeutsch", Kind::Item, "Deutsch (German)", &zde},
-    {"HelpMenu", "LanguageSpanishEspanol", Kind::Item, "Español (Spanish)", &zes},
-    {"HelpMenu", "LanguageFrenchFrancais", Kind::Item, "Français (French)", &zfr},
-    {"HelpMenu", "LanguageItalianItaliano", Kind::Item, "Italiano (Italian)", &zit},
-    {"HelpMenu", "LanguageHungarianMagyar", Kind::Item, "Magyar (Hungarian)", &zhu},
-    {"HelpMenu", "LanguagePolishPolski", Kind::Item, "Polski (Polish)", &zpo},
-    {"HelpMenu", "LanguagePortuguesePortugues", Kind::Item, "Portugues (Portuguese)", &zpt},
-    {"HelpMenu", "LanguageRussian", Kind::Item, "Русский (Russian)", &zru},
-    {"HelpMenu", "LanguageTurkish", Kind::Item, "Türk (Turkish)", &ztu},
-    {"HelpMenu", "LanguageArabic", Kind::Item, "العربية (Arabic)", &zar},
-    {"HelpMenu", "LanguageHindi", Kind::Item, "हिंदी (Hindi)", &zin},
-    {"HelpMenu", "LanguageChinese", Kind::Item, "中國傳統 (Chinese Traditional)", &zch},
-    {"HelpMenu", "LanguageKorean", Kind::Item, "한국의 (Korean)", &zko},
-};
-
-QMenu* menuNamed(QMenuBar* bar, const char* name)
-{
-    QAction* a = bar->findChild<QAction*>(QString::fromLatin1(name));
-    return qv::NilCheck(a ? a->menu() : nullptr, name);
-}
+const char* const kAutoEnabled = "AutoEnabled";
+const char* const kIndex = "Index";
 } // namespace
 
 CWMenu::CWMenu()
 {
     setObjectName(QStringLiteral("CWMenu"));
-    for (const Entry& e : kEntries) {
-        const QString name = QString::fromLatin1(e.name);
-        const QString text = QString::fromUtf8(e.text);
-        QAction* action = nullptr;
-        if (e.kind == Kind::Menu) {
-            QMenu* menu = e.parent ? menuNamed(this, e.parent)->addMenu(text) : addMenu(text);
-            action = menu->menuAction();
-        } else {
-            QMenu* parent = menuNamed(this, e.parent);
-            action = e.kind == Kind::Separator ? parent->addSeparator() : parent->addAction(text);
-        }
-        action->setObjectName(name);
-        if (e.icon)
-            if (const QImage* picture = e.icon())
-                action->setIcon(QIcon(QPixmap::fromImage(*picture)));
-    }
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    ++g_builds;
+}
 
-    QAction* quit = Item(QStringLiteral("FileQuit"));
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setMenuRole(QAction::QuitRole);
+#define QV_BUILD_ROW(parent, name, kind, text, shortcut, picture, access) \
+    Build(#parent, #name, Kind::kind, text, shortcut, picture, QLatin1String(#access) == QLatin1String("I"));
+
+void CWMenu::Untitled0()
+{
+    QV_MENU_FILE(QV_BUILD_ROW)
+
+    // The platform's quit item: the control window closes, then the program ends.
+    QAction* quit = qv::NilCheck(Lookup(QStringLiteral("FileQuit")), "FileQuit");
     connect(quit, &QAction::triggered, qApp, [] {
         qv::Guard([] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("ControlWindow") && w->isVisible())
-                    w->close();
+            if (ControlWindow* cw = ControlWindow::Existing(); cw && cw->isVisible())
+                cw->close();
             QCoreApplication::exit(0);
         });
     });
-    Item(QStringLiteral("HelpAbout"))->setMenuRole(QAction::AboutRole);
-    // Built hidden: the always-on-top command is reached through the control window's button.
-    Item(QStringLiteral("AlwaysOnTop"))->setVisible(false);
 }
 
-QAction* CWMenu::Item(const QString& name) const
+void CWMenu::Untitled1()
+{
+    QV_MENU_VIEW(QV_BUILD_ROW)
+}
+
+void CWMenu::Untitled2()
+{
+    QV_MENU_HELP(QV_BUILD_ROW)
+}
+
+#undef QV_BUILD_ROW
+
+void CWMenu::Build(const char* parent, const char* name, Kind kind, const char* text, const char* shortcut,
+                   const char* picture, bool indexed)
+{
+    const QString itemName = QString::fromLatin1(name);
+    // The parent is found afresh by its name; every parent is built before its first child.
+    QMenu* parentMenu = nullptr;
+    if (qstrcmp(parent, "Bar") != 0)
+        parentMenu = qv::NilCheck(qv::NilCheck(Lookup(QString::fromLatin1(parent)), parent)->menu(), parent);
+
+    QAction* item = nullptr;
+    if (kind == Kind::Menu || kind == Kind::Submenu) {
+        auto* menu = new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : static_cast<QWidget*>(this));
+        menu->setObjectName(itemName);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { Opening(menu); });
+        item = menu->menuAction();
+    } else {
+        item = new QAction(parentMenu);
+    }
+    item->setObjectName(itemName);
+    // Every item but the hidden always-on-top item is enabled automatically.
+    const bool hidden = itemName == QLatin1String("AlwaysOnTop");
+    item->setProperty(kAutoEnabled, !hidden);
+    if (indexed)
+        item->setProperty(kIndex, QVariant::fromValue<qint64>(1));
+    if (kind == Kind::Separator) {
+        // A separator is a line; Qt would draw a separator's text as a caption.
+        item->setSeparator(true);
+    } else {
+        item->setText(QString::fromUtf8(text));
+    }
+    item->setVisible(!hidden);
+    if (shortcut)
+        item->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    if (picture)
+        SetItemPicture(item, QString::fromLatin1(picture));
+    if (kind == Kind::Quit)
+        item->setMenuRole(QAction::QuitRole);
+    else if (kind == Kind::About)
+        item->setMenuRole(QAction::AboutRole);
+    else
+        item->setMenuRole(QAction::NoRole);
+
+    if (kind == Kind::Item || kind == Kind::About || kind == Kind::Submenu)
+        connect(item, &QAction::triggered, this, [this, itemName] { Choose(itemName); });
+    if (!hidden && (kind == Kind::Item || kind == Kind::About))
+        item->setEnabled(ControlWindow::HasMenuHandler(itemName));
+
+    if (parentMenu)
+        parentMenu->addAction(item);
+    else
+        addAction(item);
+}
+
+// A choice of an item, by click or shortcut, runs the control window's command of its name.
+void CWMenu::Choose(const QString& name)
+{
+    qv::Guard([&] { ControlWindow::RunMenuCommand(name); });
+}
+
+void CWMenu::Opening(QMenu* menu)
+{
+    qv::Guard([menu] {
+        AutoEnable(menu);
+        if (ControlWindow* cw = ControlWindow::Existing())
+            cw->Event_EnableMenuItems();
+    });
+}
+
+void CWMenu::AutoEnable(QMenu* menu)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || !item->property(kAutoEnabled).toBool())
+            continue;
+        const bool quit = item->menuRole() == QAction::QuitRole;
+        item->setEnabled(item->menu() != nullptr || quit || ControlWindow::HasMenuHandler(item->objectName()));
+    }
+}
+
+QAction* CWMenu::Lookup(const QString& name) const
 {
     return findChild<QAction*>(name);
+}
+
+QAction* CWMenu::Lookup(const QString& name, int64_t index) const
+{
+    for (QAction* item : findChildren<QAction*>(name)) {
+        const QVariant value = item->property(kIndex);
+        if (value.isValid() && value.toLongLong() == index)
+            return item;
+    }
+    return nullptr;
+}
+
+QAction* CWMenu::Child(const QAction* parent, const QString& name) const
+{
+    const QList<QAction*> children = parent ? (parent->menu() ? parent->menu()->actions() : QList<QAction*>())
+                                            : actions();
+    for (QAction* item : children)
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+int CWMenu::BuildCount()
+{
+    return g_builds;
 }
 
 CWMenu* CWMenuBar()
@@ -191,5 +176,40 @@ CWMenu* CWMenuBar()
 
 QAction* MenuItem(const QString& name)
 {
-    return qv::NilCheck(g_bar.data(), "menu bar")->Item(name);
+    return qv::NilCheck(g_bar.data(), "menu bar")->Lookup(name);
 }
+
+void SetItemPicture(QAction* item, const QString& pictureName)
+{
+    if (!item)
+        return;
+    item->setProperty("picture", pictureName);
+    const QImage* image = StoredPictures::ByName(pictureName);
+    item->setIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
+}
+
+QAction* CheckItemClass(QAction* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    QAction::MenuRole expected = QAction::NoRole;
+    if (name == QLatin1String("FileQuit"))
+        expected = QAction::QuitRole;
+    else if (name == QLatin1String("HelpAbout"))
+        expected = QAction::AboutRole;
+    if (item->menuRole() != expected)
+        throw qv::NilObjectException("menu item " + name.toStdString() + " is not of the class asked for");
+    return item;
+}
+
+#define QV_GLOBAL_MENU_ACCESSOR_G(name) \
+    QAction* name() { return CheckItemClass(MenuItem(QStringLiteral(#name)), QStringLiteral(#name)); }
+#define QV_GLOBAL_MENU_ACCESSOR_W(name)
+#define QV_GLOBAL_MENU_ACCESSOR_I(name)
+#define QV_GLOBAL_MENU_ACCESSOR(parent, name, kind, text, shortcut, picture, access) \
+    QV_GLOBAL_MENU_ACCESSOR_##access(name)
+QV_MENU_ITEMS(QV_GLOBAL_MENU_ACCESSOR)
+#undef QV_GLOBAL_MENU_ACCESSOR
+#undef QV_GLOBAL_MENU_ACCESSOR_G
+#undef QV_GLOBAL_MENU_ACCESSOR_W
+#undef QV_GLOBAL_MENU_ACCESSOR_I
