@@ -129,6 +129,31 @@ TEST_F(Commands, ResetGoesToTheBuiltInDefaultsUnlessTheDefaultFileIsInForce)
     EXPECT_TRUE(overlay().Visible());
 }
 
+// With a default file saved, reset reads it again; after a settings file was opened (or
+// the dialog cancelled) reset goes to the built-in defaults though the file is there.
+TEST_F(Commands, ResetReadsTheDefaultFileAgainWhileItIsInForce)
+{
+    set(cw()->CWLineCountH, QStringLiteral("5"));
+    EXPECT_TRUE(cw()->_DefaultSave_Action());
+    ASSERT_TRUE(ControlModule::DefaultSettings);
+    set(cw()->CWLineCountH, QStringLiteral("9"));
+    cw()->_Reset_Action();
+    EXPECT_EQ(ControlModule::LineCountH, 5);
+    EXPECT_TRUE(ControlModule::DefaultSettings);
+
+    EXPECT_TRUE(cw()->_SettingsOpen_Action()); // cancelled
+    EXPECT_FALSE(ControlModule::DefaultSettings);
+    set(cw()->CWLineCountH, QStringLiteral("9"));
+    cw()->_Reset_Action();
+    EXPECT_EQ(ControlModule::LineCountH, 2);
+
+    // Save cancelled: nothing more happens.
+    ControlModule::DefaultSettings = true;
+    EXPECT_TRUE(cw()->_SettingsSave_Action());
+    EXPECT_TRUE(ControlModule::DefaultSettings);
+    cw()->_DefaultDelete_Action();
+}
+
 TEST_F(Commands, RestoreDeletesTheStoredDefaultsAndResets)
 {
     const QString folder =

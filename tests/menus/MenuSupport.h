@@ -4,6 +4,7 @@
 #include "support/Fixture.h"
 
 #include "app/ControlModule.h"
+#include "app/FileTypes.h"
 #include "controlwindow/ControlWindow.h"
 #include "localisation/LanguageModule.h"
 #include "overlay/MyOverlay.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        _InitFileTypes(); // as start-up makes them, for the settings dialogs
         platform::SetDialogsForTest(&dialogs);
         Launch();
         // Every setting agrees with what its control shows.
