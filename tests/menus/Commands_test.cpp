@@ -3,6 +3,7 @@
 #include "MenuSupport.h"
 
 #include "menubar/CWMenu.h"
+#include "palette/PaletteWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -216,6 +217,22 @@ TEST_F(Commands, MinimiseTakesTheOverlayAway)
     EXPECT_TRUE(cw()->_CWMinimize_Action());
     EXPECT_TRUE(cw()->windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(overlay().Visible());
+}
+
+TEST_F(Commands, ThePaletteCommandAlwaysEndsWithThePaletteShown)
+{
+    ASSERT_FALSE(PaletteWindow::Exists());
+    EXPECT_FALSE(cw()->_PaletteWindowOpen_Action());
+    ASSERT_TRUE(PaletteWindow::Exists());
+    EXPECT_TRUE(PaletteWindow::Existing()->isVisible());
+    EXPECT_FALSE(overlay().Visible());
+    // Chosen again it stays shown; the overlay stays out of the way.
+    cw()->_PaletteWindowOpen_Action();
+    EXPECT_TRUE(PaletteWindow::Existing()->isVisible());
+    EXPECT_FALSE(overlay().Visible());
+    // Closing the palette gives the overlay back.
+    PaletteWindow::Existing()->close();
+    EXPECT_TRUE(overlay().Visible());
 }
 
 // ---- help pages ----
