@@ -108,7 +108,7 @@ public:
     static inline std::function<void(const char*)> GeneratorProbe;
 
     // The overlay is never made larger than this many pixels each way.
-    static constexpr Integer kMaxSide = 16384;
+    static constexpr Integer kMaxSide = 8192;
 };
 
 // The overlay in ControlModule::o; raises the nil-object fault when there is none.

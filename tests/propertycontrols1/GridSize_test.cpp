@@ -50,7 +50,7 @@ TEST_F(GridSize, ATypedSizeIsAppliedAtTheFarEdgeAndBothFieldsShowWhatWasApplied)
         {"", 10, 20, ""},            // with a band the grid is 0 and only the band shows
         {"-50", 10, 1, "-19"},       // narrower than its two bands
         {"250", 10, 270, "250"},
-        {"99999", 0, int(MyOverlay::kMaxSide), "16384"},
+        {"99999", 0, int(MyOverlay::kMaxSide), "8192"},
     };
     for (bool width : {true, false}) {
         for (const Case& c : cases) {
