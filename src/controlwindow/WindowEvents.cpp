@@ -11,6 +11,7 @@
 #include "platform/Seams.h"
 #include "util/Fault.h"
 #include "util/Numbers.h"
+#include "windows/AboutBox.h"
 #include "windows/DataWindow.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ struct Auxiliary {
 // The about box does not exist yet: until it comes there is nothing of it to hide or
 // show. The palette window and its help window are taken only when they exist: making
 // the palette window would show it and take the overlay away.
-QWidget* aboutBoxWindow() { return nullptr; }
+QWidget* aboutBoxWindow() { return AboutBox::Existing(); }
 QWidget* paletteWindow() { return PaletteWindow::Existing(); }
 QWidget* paletteHelpWindow() { return PaletteHelpWindow::Existing(); }
 QWidget* dataWindow() { return DataWindow::Instance(); }

@@ -4,6 +4,8 @@
 #include "localisation/LanguageModule.h"
 #include "overlay/MyOverlay.h"
 #include "windows/AboutBox.h"
+#include "controlwindow/ControlWindow.h"
+#include "app/ControlModule.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -138,4 +140,22 @@ TEST_F(AboutTest, MovingThePointerOverTheBoxBringsBackTheArrow)
     QCoreApplication::sendEvent(a->AWNoticeText, &move); // over the notice: reaches the box
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Overlay().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(AboutTest, FollowsTheControlWindowsMinimiseAndRestoreByItsShownFlag)
+{
+    Launch();
+    AboutBox* box = AboutBox::Instance();
+    ControlModule::VisibleStatusAW = true;
+    ControlWindow* cw = ControlWindow::Existing();
+    ASSERT_NE(cw, nullptr);
+    cw->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(box->isVisible());
+    cw->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(box->isVisible());
+
+    ControlModule::VisibleStatusAW = false;
+    cw->setWindowState(Qt::WindowMinimized);
+    cw->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(box->isVisible());
 }
