@@ -229,7 +229,8 @@ void applySettings(const SettingsFile::Record& r)
         DataWindow::Instance()->move(DataWindow::Instance()->x(), coordinate(r.DataTop));
     PositionDWTop = coordinate(r.DataTop);
     qv::SetChecked(cw()->CWSaveLast, r.SaveLast);
-    platform::SetTopMost(cw(), r.TopMost);
+    OnTop = r.TopMost;
+    cw()->ShowTopMostState();
 
     // Closing steps.
     qv::SetText(cw()->CWBorder, keptBorder);

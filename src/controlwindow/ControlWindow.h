@@ -400,6 +400,8 @@ public:
     void PsBttnPrinter_Action();
     void PsBttnDefaultSave_Action();
     void PsBttnAOT_Action();
+    // Puts ControlModule::OnTop into the window's top-most flag, the tool button and the menu item.
+    void ShowTopMostState();
     void CWGridWidthArrow1_Down();
     void CWGridWidthArrow1_Up();
 

@@ -53,6 +53,11 @@ void ControlWindow::PsBttnAOT_Action()
     // The state is kept as state, never read back from the menu item's text, which a
     // language switch rewrites.
     OnTop = !OnTop;
+    ShowTopMostState();
+}
+
+void ControlWindow::ShowTopMostState()
+{
     platform::SetTopMost(this, OnTop);
     const QString picture = OnTop ? QStringLiteral("qvicon20AOTOff") : QStringLiteral("qvicon20AOTOn");
     if (QAction* item = MenuItem(QStringLiteral("AlwaysOnTop"))) {

@@ -11,6 +11,7 @@
 #include "util/Notify.h"
 #include "windows/DataWindow.h"
 
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -210,8 +211,21 @@ TEST_F(SettingsFiles, ReaderHonoursTheFieldsSpecialValues)
          [] { EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 421)); }},
         {"Expert is 539 when read", [](Record& r) { r.PaletteMode = QStringLiteral("Expert"); },
          [] { EXPECT_EQ(QSize(cw()->Width(), cw()->Height()), QSize(190, 539)); EXPECT_EQ(CWHeight, QStringLiteral("Expert")); }},
-        {"top-most off", [](Record& r) { r.TopMost = false; }, [] { EXPECT_FALSE(platform::IsTopMost(cw())); }},
-        {"top-most on", [](Record& r) { r.TopMost = true; }, [] { EXPECT_TRUE(platform::IsTopMost(cw())); }},
+        {"top-most off", [](Record& r) { r.TopMost = false; },
+         [] {
+             EXPECT_FALSE(platform::IsTopMost(cw()));
+             EXPECT_FALSE(OnTop);
+             EXPECT_EQ(cw()->PsBttnAOT->property("picture").toString(), QStringLiteral("qvicon20AOTOn"));
+         }},
+        {"top-most on", [](Record& r) { r.TopMost = true; },
+         [] {
+             // The state follows the file, so the next press of the tool button turns it off.
+             EXPECT_TRUE(platform::IsTopMost(cw()));
+             EXPECT_TRUE(OnTop);
+             EXPECT_EQ(cw()->PsBttnAOT->property("picture").toString(), QStringLiteral("qvicon20AOTOff"));
+             cw()->PsBttnAOT_Action();
+             EXPECT_FALSE(platform::IsTopMost(cw()));
+         }},
         {"a title of exactly 255 bytes comes back whole",
          [](Record& r) { r.GridTitle = QString(85, QChar(0x20AC)); },
          [] { EXPECT_EQ(cw()->CWGridTitle->toPlainText(), QString(85, QChar(0x20AC))); }},
