@@ -3,6 +3,7 @@
 #include "app/ControlModule.h"
 #include "app/QuorvaneVelora.h"
 #include "controlwindow/ControlWindow.h"
+#include "localisation/LanguageModule.h"
 #include "overlay/MyOverlay.h"
 #include "app/StoredPictures.h"
 
@@ -49,6 +50,12 @@ TEST_F(Startup, OpenEventMakesOverlayLoadsDefaultsAndClosesSplash)
     EXPECT_EQ(ControlModule::o->Height(), 200);
     EXPECT_EQ(ControlModule::LineCountH, 2);
     EXPECT_EQ(ControlModule::GridColor, 0xFFFF0000u);
+    // The state agrees with what the controls show.
+    EXPECT_EQ(ControlModule::AxisH, 0);
+    EXPECT_EQ(ControlModule::AxisV, 0);
+    EXPECT_EQ(ControlModule::Aspect, 0.0);
+    EXPECT_EQ(ControlModule::BorderType, LanguageModule::WordLineLight);
+    EXPECT_DOUBLE_EQ(ControlModule::Ratio, 1.618033988749895);
     ASSERT_NE(ControlModule::SplashO, nullptr);
     EXPECT_FALSE(ControlModule::SplashO->isVisible());
     ASSERT_TRUE(ControlWindow::Exists());
