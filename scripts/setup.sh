@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xcompmgr xdotool x11-utils
   fonts-dejavu-core
+  fonts-lohit-deva fonts-wqy-microhei
 )
 
 missing=()

@@ -122,6 +122,15 @@ void LanguageEnglish();
 // language name a settings file holds.
 bool ApplyLanguage(const QString& name);
 
+// Each switches the whole interface to its language, as the Help menu's item does. The
+// traditional Chinese table is recorded as "Chinese".
+void LanguagePolish();
+void LanguageRussian();
+void LanguageArabic();
+void LanguageHindi();
+void LanguageChinese();
+void LanguageKorean();
+
 // Re-applies the language that LanguageSetting names to the windows that exist, then
 // repaints them. No window is created, shown or hidden for it; a name of no table
 // changes no text.
