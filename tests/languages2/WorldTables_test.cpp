@@ -9,6 +9,8 @@
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "util/Notify.h"
+#include "windows/AboutBox.h"
+#include "windows/ZoomWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -100,6 +102,7 @@ const std::map<QString, std::vector<Sample>>& samples()
                           "распространенных вариантов.\u00a0Колесико мыши также могут быть использованы для "
                           "изменения значений или вариантов.")},
           {"ControlWindow.CWAxisV", "initial", QStringLiteral("Ни один")},
+          {"AboutBox.AWCloseBttn", "caption", QStringLiteral("Близко")},
           {"PaletteHelpWindow", "title", QStringLiteral("Quorvane Цветовая палитра Creator Инструкции")},
           {"LanguageModule.WordAlwaysOnTopOff", "word", QStringLiteral("Всегда на высоте »деактивируется")}}},
         {"Arabic",
@@ -109,6 +112,7 @@ const std::map<QString, std::vector<Sample>>& samples()
           {"ControlWindow.CWGridWidthBttn", "helptag",
            QStringLiteral("عرض الشبكة.\u00a0استخدام مفتاح shift مع عجلة الماوس لنقل الشبكة إلى اليسار أو اليمين.")},
           {"ControlWindow.CWOrientation", "initial", QStringLiteral("صورة")},
+          {"ZoomWindow.ZoomFactorText", "text", QStringLiteral("أدخل عامل التكبير٪")},
           {"PaletteWindow.PWCanvasInverse", "text", QStringLiteral("معكوس الألوان مجانية")}}},
         {"Hindi",
          {{"LanguageModule.WordUnlockActivate", "word", QStringLiteral("अनलॉक और ग्रिड को सक्रिय करें")},
@@ -229,7 +233,8 @@ TEST(WorldTableData, StepsFollowTheEnglishTable)
     }
 }
 
-// Applying a language sets every target its table names in the live windows, stores the
+// Applying a language sets every target its table names in the live windows (all of them
+// open, so no target is skipped), stores the
 // language's name, writes the texts as the table gives them, rebuilds the nine lists from
 // its words with each list's choice kept, and leaves the untouched words alone. Applying
 // it again changes nothing.
@@ -237,6 +242,8 @@ TEST_F(LanguageTest, EachTableReachesEveryTargetAndKeepsTheChoices)
 {
     PaletteWindow::Instance();
     PaletteHelpWindow::Instance();
+    AboutBox::Instance();
+    ZoomWindow::Instance();
     ControlModule::o->SetVisible(true);  // the palette window hid the grid as it opened
     for (const WorldTable& w : WorldTables()) {
         SCOPED_TRACE(w.name);
@@ -266,22 +273,11 @@ TEST_F(LanguageTest, EachTableReachesEveryTargetAndKeepsTheChoices)
             }
             last[target(s) + u'/' + s.property.left(4)] = &s;
         }
-        QSet<QString> absentWindows;
-        int checked = 0;
         for (const auto& [key, step] : last) {
             const std::optional<QString> shown = shownExactly(*step);
-            if (!shown) {
-                absentWindows.insert(step->owner);
-                continue;
-            }
+            ASSERT_TRUE(shown) << "no window for " << key.toStdString();
             EXPECT_EQ(*shown, step->text) << key.toStdString();
-            ++checked;
         }
-        // The about box and the zoom window are not part of this program yet.
-        for (const QString& absent : absentWindows)
-            EXPECT_TRUE(absent == QLatin1String("AboutBox") || absent == QLatin1String("ZoomWindow"))
-                << absent.toStdString();
-        EXPECT_GT(checked, 300);
 
         for (const Sample& s : samples().at(QString::fromLatin1(w.name)))
             EXPECT_EQ(Shown(stepOf(QString::fromLatin1(s.target), s.property)).value_or(QString()), s.text)
