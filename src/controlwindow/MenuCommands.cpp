@@ -411,10 +411,10 @@ bool ControlWindow::_LanguageHindi_Action()
     return true;
 }
 
-// The traditional Chinese table is recorded under this longer name.
+// The traditional Chinese table records its language as "Chinese".
 bool ControlWindow::_LanguageChinese_Action()
 {
-    LanguageModule::ApplyLanguage(QStringLiteral("Chinese Traditional"));
+    LanguageModule::LanguageChinese();
     return true;
 }
 

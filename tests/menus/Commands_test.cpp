@@ -2,6 +2,7 @@
 // and the way a chosen item reaches its command.
 #include "MenuSupport.h"
 
+#include "localisation/LanguageTable.h"
 #include "menubar/CWMenu.h"
 #include "palette/PaletteWindow.h"
 
@@ -273,30 +274,34 @@ TEST_F(Commands, LanguageItemsSwitchTheInterface)
     EXPECT_EQ(FileMenu()->text(), QStringLiteral("File"));
 }
 
-// A language whose table the program does not hold yet changes nothing.
-TEST_F(Commands, ALanguageWithoutATableChangesNothing)
+// A language item switches to its language's table; one whose table the program does
+// not hold yet changes nothing.
+TEST_F(Commands, ALanguageItemSwitchesToItsTableOrChangesNothing)
 {
-    cw()->_LanguageEnglish_Action(1);
-    const QString fileText = FileMenu()->text();
-    const std::function<bool()> others[] = {
-        [] { return ControlWindow::Existing()->_LanguageGermanDeutsch_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguageSpanishEspanol_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguageFrenchFrancais_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguageItalianItaliano_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguageHungarianMagyar_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguagePolishPolski_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguagePortuguesePortugues_Action(1); },
-        [] { return ControlWindow::Existing()->_LanguageRussian_Action(); },
-        [] { return ControlWindow::Existing()->_LanguageTurkish_Action(); },
-        [] { return ControlWindow::Existing()->_LanguageArabic_Action(); },
-        [] { return ControlWindow::Existing()->_LanguageHindi_Action(); },
-        [] { return ControlWindow::Existing()->_LanguageChinese_Action(); },
-        [] { return ControlWindow::Existing()->_LanguageKorean_Action(); },
+    const std::pair<const char*, std::function<bool()>> items[] = {
+        {"German", [] { return ControlWindow::Existing()->_LanguageGermanDeutsch_Action(1); }},
+        {"Spanish", [] { return ControlWindow::Existing()->_LanguageSpanishEspanol_Action(1); }},
+        {"French", [] { return ControlWindow::Existing()->_LanguageFrenchFrancais_Action(1); }},
+        {"Italian", [] { return ControlWindow::Existing()->_LanguageItalianItaliano_Action(1); }},
+        {"Hungarian", [] { return ControlWindow::Existing()->_LanguageHungarianMagyar_Action(1); }},
+        {"Polish", [] { return ControlWindow::Existing()->_LanguagePolishPolski_Action(1); }},
+        {"Portuguese", [] { return ControlWindow::Existing()->_LanguagePortuguesePortugues_Action(1); }},
+        {"Russian", [] { return ControlWindow::Existing()->_LanguageRussian_Action(); }},
+        {"Turkish", [] { return ControlWindow::Existing()->_LanguageTurkish_Action(); }},
+        {"Arabic", [] { return ControlWindow::Existing()->_LanguageArabic_Action(); }},
+        {"Hindi", [] { return ControlWindow::Existing()->_LanguageHindi_Action(); }},
+        {"Chinese", [] { return ControlWindow::Existing()->_LanguageChinese_Action(); }},
+        {"Korean", [] { return ControlWindow::Existing()->_LanguageKorean_Action(); }},
     };
-    for (const auto& choose : others) {
+    for (const auto& [language, choose] : items) {
+        cw()->_LanguageEnglish_Action(1);
+        const QString fileText = FileMenu()->text();
         choose();
-        EXPECT_EQ(LanguageSetting, QStringLiteral("English"));
-        EXPECT_EQ(FileMenu()->text(), fileText);
+        const LanguageTable* table = FindTable(QString::fromLatin1(language));
+        EXPECT_EQ(LanguageSetting, table ? QString::fromLatin1(language) : QStringLiteral("English")) << language;
+        if (!table) {
+            EXPECT_EQ(FileMenu()->text(), fileText) << language;
+        }
     }
     EXPECT_TRUE(unhandled.empty());
 }
