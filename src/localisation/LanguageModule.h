@@ -117,6 +117,15 @@ QString* WordByName(const QString& name);
 // Switches the whole interface to English (the Help menu's English item runs it).
 void LanguageEnglish();
 
+// Each switches the whole interface to its language, as the Help menu's item does.
+void LanguageGerman();
+void LanguageItalian();
+void LanguageFrench();
+void LanguageSpanish();
+void LanguagePortuguese();
+void LanguageTurkish();
+void LanguageHungarian();
+
 // Applies the table of the language named; true when one ran. A name of no table
 // changes nothing (not even LanguageSetting). What the settings reader calls with the
 // language name a settings file holds.
