@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QSet>
+#include <QTemporaryDir>
 #include <map>
 
 using namespace LanguageModule;
@@ -460,4 +461,32 @@ TEST_F(LanguageTest, GermanStopsAtAMissingItemWithItsNameStored)
               QStringLiteral("Basic Grid Properties"));
     EXPECT_EQ(WordInward, QStringLiteral("In"));
     EXPECT_EQ(RowsOf(ListOf("CWProgressionH")), QStringList({"In", "Out"}));
+}
+
+// A settings file written in Turkish stores the Turkish words and the name; read back
+// under English after a reset it puts Turkish in force again with the same choices,
+// among them an aspect whose Turkish word differs from its English one.
+TEST_F(LanguageTest, TurkishSettingsFileBringsTurkishBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LanguageTurkish();
+    qv::SetText(ListOf("CWAspect"), WordDigital4x3);
+    qv::SetText(ListOf("CWAxisH"), WordTopBottom);
+    ASSERT_EQ(qv::TextOf(ListOf("CWAspect")), u("Dijital 04:03"));
+    ASSERT_DOUBLE_EQ(ControlModule::Aspect, 0.75);
+    ControlModule::FileActive = dir.filePath(QStringLiteral("turkish.qvs"));
+    ASSERT_TRUE(ControlModule::SaveSubSharedCode());
+
+    LanguageEnglish();
+    ControlModule::ResetAllSub();
+    ASSERT_EQ(ControlModule::AxisH, 0);
+    ASSERT_TRUE(ControlModule::OpenSubSharedCode());
+    EXPECT_EQ(LanguageSetting, QStringLiteral("Turkish"));
+    EXPECT_EQ(qv::TextOf(ListOf("CWAspect")), u("Dijital 04:03"));
+    EXPECT_DOUBLE_EQ(ControlModule::Aspect, 0.75);
+    EXPECT_EQ(qv::TextOf(ListOf("CWAxisH")), u("Üst / Alt"));
+    EXPECT_EQ(ControlModule::AxisH, 2);
+    EXPECT_EQ(MenuItem(QStringLiteral("HelpMenu"))->text(), QStringLiteral("Yrdm"));
+    EXPECT_TRUE(unhandled.empty());
 }
