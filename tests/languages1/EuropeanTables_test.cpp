@@ -12,6 +12,8 @@
 #include "palette/PaletteWindow.h"
 #include "util/Fault.h"
 #include "util/Notify.h"
+#include "windows/AboutBox.h"
+#include "windows/ZoomWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,6 +62,8 @@ const std::vector<Language>& languages()
           {"DataWindow", "title", "XY Koordinaten"},
           {"PaletteWindow.PWCanvasInverse", "text", "Zusätzliche Inversfarben"},
           {"PaletteHelpWindow", "title", "Quorvane Farbpaletten-Generator Anleitung"},
+          {"ZoomWindow", "title", "Passen Sie Größe Fenster"},
+          {"AboutBox.AWCloseBttn", "caption", "Schliessen"},
           {"LanguageModule.WordTriangleOutside", "word", "Dreiecke außen"},
           {"LanguageModule.WordQuorvaneGoldenRatioColorPalette", "word", "Quor Vane Goldener Schnitt-Farbpalette"},
           {"LanguageModule.WordPWHelp7", "word",
@@ -124,6 +128,7 @@ const std::vector<Language>& languages()
           {"ControlWindow.CWLineCountHText", "text", "Vizszintes vonalak"},
           {"ControlWindow.CWPaletteWindowBttn", "helptag", "Quorvarne Színpaletta Generátor"},
           {"DataWindow.DWDisplayText", "text", "Kijelzőmód"},
+          {"AboutBox", "title", "A Quorvane"},
           {"LanguageModule.WordPWHelp1", "word", "QUORVANE 'ARANYMETSZéS' SZíNPALETTA INSTRUKCIóK"},
           {"LanguageModule.WordPaper85x14", "word", "Papír 8,5x14"}}},
     };
@@ -256,8 +261,11 @@ TEST(EuropeanTableData, SameTargetsInTheSameOrderAsEnglish)
 TEST_P(TableTest, ReachesEveryTargetWithItsExactText)
 {
     const Language& lang = GetParam();
+    // Every window a table reaches exists, so that each of its targets is checked.
     PaletteWindow::Instance();
     PaletteHelpWindow::Instance();
+    AboutBox::Instance();
+    ZoomWindow::Instance();
     ControlModule::o->SetVisible(true);  // the palette put the grid out of the way
     ControlModule::GridLockStatus = false;
     const LanguageTable* t = FindTable(u(lang.name));
@@ -289,11 +297,11 @@ TEST_P(TableTest, ReachesEveryTargetWithItsExactText)
     }
     EXPECT_EQ(checked.value("CWMenu"), 85);
     EXPECT_EQ(checked.value("LanguageModule"), lang.words);
-    for (const char* window : {"ControlWindow", "DataWindow", "PaletteWindow", "PaletteHelpWindow"})
-        EXPECT_GT(checked.value(window), 0) << window;
-    // The about box and the zoom window are not part of the program yet.
-    for (const QString& w : absent)
-        EXPECT_TRUE(w == QLatin1String("AboutBox") || w == QLatin1String("ZoomWindow")) << w.toStdString();
+    const std::map<const char*, int> perWindow = {{"ControlWindow", 110}, {"DataWindow", 9}, {"PaletteWindow", 37},
+                                                  {"PaletteHelpWindow", 1}, {"ZoomWindow", 2}, {"AboutBox", 5}};
+    for (const auto& [window, count] : perWindow)
+        EXPECT_EQ(checked.value(window), count) << window;
+    EXPECT_TRUE(absent.isEmpty()) << absent.values().join(u' ').toStdString();
 
     for (const Sample& s : lang.samples) {
         const LanguageStep step = stepOf(s.target, s.property);
