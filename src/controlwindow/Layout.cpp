@@ -128,13 +128,25 @@ ControlWindow::ControlWindow()
     CreateControls();
 }
 
+namespace {
+// The bar keeps one height in every language, so the controls below it never move: the
+// height of the tallest of the scripts the language tables use.
+int MenuBarHeightForAllScripts(QMenuBar* bar)
+{
+    QMenuBar probe;
+    probe.setFont(bar->font());
+    probe.addMenu(QStringLiteral("File \u090A\u0930\u094D\u0927\u094D\u0935 \u7DB2\u683C \uACA9\uC790 \u0645\u0644\u0641"));
+    return std::max(bar->sizeHint().height(), probe.sizeHint().height());
+}
+} // namespace
+
 void ControlWindow::Layout()
 {
     // The one menu bar of the program, shown at the top of this window.
     CWMenu* bar = CWMenuBar();
     bar->setParent(this);
     m_menuBar = bar;
-    m_menuHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+    m_menuHeight = bar->isNativeMenuBar() ? 0 : MenuBarHeightForAllScripts(bar);
     bar->setGeometry(0, 0, 190, m_menuHeight);
     bar->setVisible(m_menuHeight > 0);
 

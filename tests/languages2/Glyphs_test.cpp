@@ -63,3 +63,17 @@ TEST_F(LanguageTest, EveryTextHasGlyphsInTheWindowsFaces)
         EXPECT_EQ(missing, 0) << w.name;
     }
 }
+
+// The menu bar's titles stay on the bar in every script: none folds behind an overflow
+// button because the bar is too low for its glyphs.
+TEST_F(LanguageTest, TheMenuBarIsTallEnoughForEveryScript)
+{
+    ControlWindow* cw = ControlWindow::Instance();
+    QMenuBar* bar = CWMenuBar();
+    ASSERT_GT(cw->MenuBarHeight(), 0);
+    for (const QString& name : {QStringLiteral("English"), QStringLiteral("Hindi"), QStringLiteral("Chinese"),
+                                QStringLiteral("Korean"), QStringLiteral("Arabic")}) {
+        ASSERT_TRUE(LanguageModule::ApplyLanguage(name)) << name.toStdString();
+        EXPECT_LE(bar->sizeHint().height(), cw->MenuBarHeight()) << name.toStdString();
+    }
+}
