@@ -139,7 +139,10 @@ LanguageTable ParseTable(const QByteArray& json)
 const LanguageTable* FindTable(const QString& language)
 {
     const auto& tables = registry();
-    const auto it = tables.find(language.toCaseFolded());
+    // Settings files may name the Chinese table by its longer name.
+    const QString key = language.toCaseFolded() == QLatin1String("chinese traditional") ? QStringLiteral("chinese")
+                                                                                          : language.toCaseFolded();
+    const auto it = tables.find(key);
     return it == tables.end() ? nullptr : &it->second;
 }
 

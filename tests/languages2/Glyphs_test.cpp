@@ -77,3 +77,9 @@ TEST_F(LanguageTest, TheMenuBarIsTallEnoughForEveryScript)
         EXPECT_LE(bar->sizeHint().height(), cw->MenuBarHeight()) << name.toStdString();
     }
 }
+
+TEST_F(LanguageTest, TheChineseTableAnswersToItsLongerNameToo)
+{
+    ASSERT_TRUE(LanguageModule::ApplyLanguage(QStringLiteral("Chinese Traditional")));
+    EXPECT_EQ(LanguageModule::LanguageSetting, QStringLiteral("Chinese"));
+}
