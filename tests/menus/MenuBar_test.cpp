@@ -3,6 +3,7 @@
 #include "support/Fixture.h"
 
 #include "controlwindow/ControlWindow.h"
+#include "localisation/LanguageModule.h"
 #include "menubar/CWMenu.h"
 #include "util/Fault.h"
 
@@ -10,6 +11,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 namespace {
 
@@ -460,6 +462,30 @@ TEST_F(MenuBar, ATextSetThroughOneAccessorIsReadThroughTheOther)
     EXPECT_FALSE(AlwaysOnTop()->isVisible());
     EXPECT_EQ(Levin0LineLeft()->text(), QStringLiteral("Teeth - Left"));
     EXPECT_EQ(cw()->LanguageEnglish(1)->text(), QStringLiteral("English"));
+}
+
+// No language table reaches an item without a global accessor: those keep their built
+// texts, so each language is always offered under its own name.
+TEST_F(MenuBar, ItemsWithoutAGlobalAccessorKeepTheirBuiltTexts)
+{
+    QSet<QString> global;
+    for (const GlobalAccessor& a : kGlobal)
+        global.insert(QString::fromLatin1(a.name));
+    LanguageModule::LanguageEnglish();
+    int kept = 0;
+    for (const Row& row : kBar) {
+        const QString name = QString::fromLatin1(row.name);
+        if (global.contains(name))
+            continue;
+        ++kept;
+        QAction* item = CWMenuBar()->Lookup(name);
+        if (QString::fromUtf8(row.text) == QLatin1String("-"))
+            EXPECT_TRUE(item->isSeparator()) << row.name;
+        else
+            EXPECT_EQ(item->text(), QString::fromUtf8(row.text)) << row.name;
+    }
+    EXPECT_EQ(kept, 52);
+    EXPECT_EQ(FileMenu()->text(), QStringLiteral("File")); // and the table did run
 }
 
 TEST_F(MenuBar, WithoutAMenuBarTheAccessorsRaiseTheNilObjectFault)
