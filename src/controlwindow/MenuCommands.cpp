@@ -12,6 +12,7 @@
 #include "platform/Seams.h"
 #include "util/Fault.h"
 #include "util/Notify.h"
+#include "windows/AboutBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -274,26 +275,20 @@ bool ControlWindow::_GridVisible_Action()
     return true;
 }
 
-// The top-most state is ControlModule::OnTop; the item's text and icon name what the next
-// choice does.
+// The top-most state is ControlModule::OnTop; the window's flag, the item's text and icon
+// and the tool button follow it, naming what the next choice does.
 bool ControlWindow::_AlwaysOnTop_Action()
 {
-    using namespace LanguageModule;
+    qv::NilCheck(AlwaysOnTop(), "AlwaysOnTop");
     OnTop = !OnTop;
-    platform::SetTopMost(Instance(), OnTop);
-    QAction* item = qv::NilCheck(AlwaysOnTop(), "AlwaysOnTop");
-    item->setText(OnTop ? WordAOTOff : WordAOTOn);
-    SetItemPicture(item, OnTop ? QStringLiteral("qvicon20AOTOff") : QStringLiteral("qvicon20AOTOn"));
-    RefreshStateTexts();
+    ShowTopMostState();
     return true;
 }
 
 // ---- Help menu: pages ----
+// The product's own pages are on the maker's site, named in one place for every window.
 
 namespace {
-const QString kHomePage = QStringLiteral("https://www.quorvane.com/");
-const QString kHelpPage = QStringLiteral("https://www.quorvane.com/help/");
-const QString kQuickStartPage = QStringLiteral("https://www.quorvane.com/quick-start-guide/");
 const QString kFacebookPage = QStringLiteral("https://www.facebook.com/quorvane");
 const QString kYouTubePage = QStringLiteral("https://www.youtube.com/@quorvane");
 const QString kTwitterPage = QStringLiteral("https://twitter.com/quorvane");
@@ -301,19 +296,19 @@ const QString kTwitterPage = QStringLiteral("https://twitter.com/quorvane");
 
 bool ControlWindow::_HelpQuickStart_Action()
 {
-    platform::dialogs().OpenUrl(kQuickStartPage);
+    platform::dialogs().OpenUrl(qv::MakerPage(QStringLiteral("/quick-start-guide/")));
     return true;
 }
 
 bool ControlWindow::_HelpOnline_Action()
 {
-    platform::dialogs().OpenUrl(kHelpPage);
+    platform::dialogs().OpenUrl(qv::MakerPage(QStringLiteral("/help/")));
     return true;
 }
 
 bool ControlWindow::_HelpHomePage_Action()
 {
-    platform::dialogs().OpenUrl(kHomePage);
+    platform::dialogs().OpenUrl(qv::MakerPage(QStringLiteral("/")));
     return true;
 }
 

@@ -4,6 +4,10 @@
 #include "app/ControlModule.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
+#include "windows/AboutBox.h"
+#include "windows/ScreenScalingWindow.h"
+#include "windows/SupportWindow.h"
+#include "windows/ZoomWindow.h"
 
 using namespace ControlModule;
 
@@ -27,9 +31,36 @@ bool ControlWindow::_PaletteWindowOpen_Action()
     return false;
 }
 
-// These windows are not part of the program yet; until they come the commands open
-// nothing.
-bool ControlWindow::_ImageScreenScaling_Action() { return false; }
-bool ControlWindow::_ViewZoom_Action() { return false; }
-bool ControlWindow::_HelpAbout_Action() { return false; }
-bool ControlWindow::_HelpSupport_Action() { return false; }
+bool ControlWindow::_ImageScreenScaling_Action()
+{
+    ScreenScalingWindow::Instance()->setVisible(true);
+    return true;
+}
+
+bool ControlWindow::_ViewZoom_Action()
+{
+    ZoomWindow* zoom = ZoomWindow::Instance();
+    zoom->show();
+    zoom->raise();
+    return false;
+}
+
+bool ControlWindow::_HelpSupport_Action()
+{
+    SupportWindow* support = SupportWindow::Instance();
+    support->show();
+    support->raise();
+    return false;
+}
+
+// Made and shown on first use; an about box already up is repainted and brought forward.
+bool ControlWindow::_HelpAbout_Action()
+{
+    AboutBox* about = AboutBox::Instance();
+    about->repaint();
+    about->setVisible(true);
+    about->show();
+    about->raise();
+    VisibleStatusAW = true;
+    return true;
+}

@@ -5,6 +5,10 @@
 #include "localisation/LanguageTable.h"
 #include "menubar/CWMenu.h"
 #include "palette/PaletteWindow.h"
+#include "windows/AboutBox.h"
+#include "windows/ScreenScalingWindow.h"
+#include "windows/SupportWindow.h"
+#include "windows/ZoomWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -100,6 +104,7 @@ TEST_F(Commands, AlwaysOnTopTogglesTheStateNotTheText)
     EXPECT_TRUE(platform::IsTopMost(cw()));
     EXPECT_EQ(cw()->AlwaysOnTop()->text(), WordAOTOff);
     EXPECT_EQ(cw()->AlwaysOnTop()->property("picture").toString(), QStringLiteral("qvicon20AOTOff"));
+    EXPECT_EQ(picture(cw()->PsBttnAOT), QStringLiteral("qvicon20AOTOff"));
 
     // English writes a text that names neither state; the next choice still turns it off.
     LanguageEnglish();
@@ -234,6 +239,33 @@ TEST_F(Commands, ThePaletteCommandAlwaysEndsWithThePaletteShown)
     // Closing the palette gives the overlay back.
     PaletteWindow::Existing()->close();
     EXPECT_TRUE(overlay().Visible());
+}
+
+TEST_F(Commands, WindowCommandsBringUpTheirWindows)
+{
+    EXPECT_TRUE(cw()->_ImageScreenScaling_Action());
+    ASSERT_TRUE(ScreenScalingWindow::Exists());
+    EXPECT_TRUE(ScreenScalingWindow::Existing()->isVisible());
+
+    cw()->_ViewZoom_Action();
+    ASSERT_TRUE(ZoomWindow::Exists());
+    EXPECT_TRUE(ZoomWindow::Existing()->isVisible());
+
+    cw()->_HelpSupport_Action();
+    ASSERT_TRUE(SupportWindow::Exists());
+    EXPECT_TRUE(SupportWindow::Existing()->isVisible());
+
+    // The about box: shown and its flag set; chosen again, the same window.
+    EXPECT_TRUE(cw()->_HelpAbout_Action());
+    ASSERT_TRUE(AboutBox::Exists());
+    AboutBox* about = AboutBox::Existing();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(ControlModule::VisibleStatusAW);
+    about->hide();
+    cw()->_HelpAbout_Action();
+    EXPECT_EQ(AboutBox::Existing(), about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(unhandled.empty());
 }
 
 // ---- help pages ----
