@@ -331,8 +331,8 @@ bool ControlWindow::_HelpTwitter_Action()
 }
 
 // ---- Help menu: languages ----
-// Each item switches the whole interface to its language. Only English has a table so
-// far: an item whose language has no table yet changes nothing.
+// Each item switches the whole interface to its language. An item whose language has no
+// table yet changes nothing.
 
 bool ControlWindow::_LanguageEnglish_Action(int64_t)
 {
@@ -372,7 +372,7 @@ bool ControlWindow::_LanguageHungarianMagyar_Action(int64_t)
 
 bool ControlWindow::_LanguagePolishPolski_Action(int64_t)
 {
-    LanguageModule::ApplyLanguage(QStringLiteral("Polish"));
+    LanguageModule::LanguagePolish();
     return false;
 }
 
@@ -384,7 +384,7 @@ bool ControlWindow::_LanguagePortuguesePortugues_Action(int64_t)
 
 bool ControlWindow::_LanguageRussian_Action()
 {
-    LanguageModule::ApplyLanguage(QStringLiteral("Russian"));
+    LanguageModule::LanguageRussian();
     return true;
 }
 
@@ -396,13 +396,13 @@ bool ControlWindow::_LanguageTurkish_Action()
 
 bool ControlWindow::_LanguageArabic_Action()
 {
-    LanguageModule::ApplyLanguage(QStringLiteral("Arabic"));
+    LanguageModule::LanguageArabic();
     return true;
 }
 
 bool ControlWindow::_LanguageHindi_Action()
 {
-    LanguageModule::ApplyLanguage(QStringLiteral("Hindi"));
+    LanguageModule::LanguageHindi();
     return true;
 }
 
@@ -415,6 +415,6 @@ bool ControlWindow::_LanguageChinese_Action()
 
 bool ControlWindow::_LanguageKorean_Action()
 {
-    LanguageModule::ApplyLanguage(QStringLiteral("Korean"));
+    LanguageModule::LanguageKorean();
     return true;
 }
