@@ -1,3 +1,4 @@
+#include "support/Screen.h"
 // The auxiliary windows on a real display, and the support screenshot taken from the real
 // screen. Set QV_SHOT_DIR to keep the pictures.
 #include "support/Fixture.h"
@@ -27,36 +28,15 @@ namespace {
 
 void settle(int ms = 400)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SettleEvents(ms);
 }
 
 QImage grab(QWidget* w, const QString& name)
 {
     settle();
-    const QRect frame = w->frameGeometry();
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        shot.save(dir + QStringLiteral("/%1.png").arg(name));
-    }
-    return shot;
+    return GrabScreen(w->frameGeometry(), name);
 }
 
-int colours(const QImage& image)
-{
-    std::set<QRgb> seen;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
 
 class AuxLook : public ProgramTest {
 protected:
@@ -83,7 +63,7 @@ TEST_F(AuxLook, EachWindowShowsItsControls)
         ASSERT_FALSE(shot.isNull());
         EXPECT_GE(shot.width(), windows[k]->width());
         EXPECT_GE(shot.height(), windows[k]->height());
-        EXPECT_GT(colours(shot), 8); // texts and buttons drawn, not a blank face
+        EXPECT_GT(CountColours(shot), 8); // texts and buttons drawn, not a blank face
         windows[k]->hide();
     }
 }
@@ -126,7 +106,7 @@ TEST_F(AuxLook, SupportScreenshotHoldsGridAndPaletteFromTheRealScreen)
             if (shot.pixel(x, y) == qRgb(255, 0, 0))
                 ++red;
     EXPECT_GT(red, 100);
-    EXPECT_GT(colours(shot.copy(0, 0, cw->width(), cw->height())), 8);
+    EXPECT_GT(CountColours(shot.copy(0, 0, cw->width(), cw->height())), 8);
     EXPECT_EQ(ControlModule::BorderType, kept);
     EXPECT_TRUE(unhandled.empty());
 }

@@ -1,3 +1,4 @@
+#include "support/Screen.h"
 // The control palette on a real display in each palette mode: the window shows the page
 // down to the end of the mode's band and no further. Set QV_SHOT_DIR to keep the pictures.
 #include "support/Fixture.h"
@@ -18,10 +19,7 @@ namespace {
 
 void settle(int ms = 300)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SettleEvents(ms);
 }
 
 // Distinct colours inside a rectangle of the picture.

@@ -1,3 +1,4 @@
+#include "support/Screen.h"
 // The menu bar on a real display: shown across the top of the control window, its menus
 // open with their items, and a shortcut typed in the control window runs its command.
 // Set QV_SHOT_DIR to keep the pictures.
@@ -21,34 +22,14 @@ namespace {
 
 void settle(int ms = 300)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SettleEvents(ms);
 }
 
 QImage grab(const QRect& area, const QString& name)
 {
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        shot.save(dir + QStringLiteral("/menu-%1.png").arg(name));
-    }
-    return shot;
+    return GrabScreen(area, QStringLiteral("menu-") + name);
 }
 
-int colours(const QImage& image)
-{
-    std::set<QRgb> seen;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
 
 class OnScreen : public ProgramTest {
 protected:
@@ -79,7 +60,7 @@ TEST_F(OnScreen, TheBarStandsAtTheTopOfTheControlWindow)
     EXPECT_LE(help.right(), bar->width());
     // The bar shows text: more than its background colour.
     const QImage shot = grab(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()), QStringLiteral("bar"));
-    EXPECT_GT(colours(shot), 4);
+    EXPECT_GT(CountColours(shot), 4);
 }
 
 TEST_F(OnScreen, EachMenuOpensWithItsVisibleItems)
@@ -108,7 +89,7 @@ TEST_F(OnScreen, EachMenuOpensWithItsVisibleItems)
         EXPECT_EQ(shown, m.shown);
         EXPECT_GT(withIcon, 0);
         const QImage shot = grab(menu->geometry(), m.title->objectName());
-        EXPECT_GT(colours(shot), 8);
+        EXPECT_GT(CountColours(shot), 8);
         menu->hide();
         settle(100);
     }

@@ -1,3 +1,4 @@
+#include "support/Screen.h"
 // The palette window and its instructions on a real display: what reaches the screen is
 // the palette the computation drew, pixel for pixel. Set QV_SHOT_DIR to keep the pictures.
 #include "support/Fixture.h"
@@ -22,10 +23,7 @@ namespace {
 
 void settle(int ms = 400)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SettleEvents(ms);
 }
 
 QImage screenOf(const QWidget* w)

@@ -1,3 +1,4 @@
+#include "support/Screen.h"
 // The preset buttons on a real display: the pointer entering a button restarts its cycle,
 // and a press's grid and guides reach the screen. Set QV_SHOT_DIR to keep the pictures.
 #include "support/Fixture.h"
@@ -20,10 +21,7 @@ namespace {
 
 void settle(int ms = 250)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SettleEvents(ms);
 }
 
 class OnScreen : public ProgramTest {

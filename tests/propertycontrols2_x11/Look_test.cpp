@@ -1,3 +1,4 @@
+#include "support/Screen.h"
 // The option controls on a real display: the guides chosen with the cross button show
 // over the screen, the button's icon changes with each press, and a locked grid keeps its
 // proportion on screen. Set QV_SHOT_DIR to keep the pictures.
@@ -21,25 +22,13 @@ namespace {
 
 void settle(int ms = 300)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SettleEvents(ms);
 }
 
 QImage grab(const QRect& area, const QString& name)
 {
     settle();
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        shot.save(dir + QStringLiteral("/propertycontrols2-%1.png").arg(name));
-    }
-    return shot;
+    return GrabScreen(area, QStringLiteral("propertycontrols2-") + name);
 }
 
 // True when a pixel of the grid colour lies within two pixels of (x, y).
